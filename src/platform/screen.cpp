@@ -1,0 +1,138 @@
+// Screen memory and the windowed text output on it. The cursor is kept in screen
+// coordinates; the window-relative reads subtract the window's origin.
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+ScreenBuffer ScreenMemory{};
+
+namespace {
+
+TextWindow window{1, 1, kScreenColumns, kScreenRows};
+int cursorColumn = 1;
+int cursorRow = 1;
+std::uint8_t attribute = 0x07;
+
+void ScrollWindowUp() {
+    for (int row = window.Top; row < window.Bottom; ++row) {
+        std::memmove(&ScreenMemory[CellOffset(window.Left, row)],
+                     &ScreenMemory[CellOffset(window.Left, row + 1)],
+                     static_cast<std::size_t>(window.Right - window.Left + 1) * 2);
+    }
+    for (int column = window.Left; column <= window.Right; ++column) {
+        ScreenMemory[CellOffset(column, window.Bottom)] = ' ';
+        ScreenMemory[CellOffset(column, window.Bottom) + 1] = attribute;
+    }
+}
+
+void NextRow() {
+    cursorColumn = window.Left;
+    if (cursorRow < window.Bottom) {
+        ++cursorRow;
+    } else {
+        ScrollWindowUp();
+    }
+}
+
+}  // namespace
+
+std::uint8_t CellChar(int column, int row) { return ScreenMemory[CellOffset(column, row)]; }
+std::uint8_t CellAttr(int column, int row) { return ScreenMemory[CellOffset(column, row) + 1]; }
+
+std::string ScreenRowBytes(int row) {
+    std::string text(kScreenColumns, ' ');
+    for (int column = 1; column <= kScreenColumns; ++column) {
+        text[static_cast<std::size_t>(column - 1)] = static_cast<char>(CellChar(column, row));
+    }
+    return text;
+}
+
+void SetTextWindow(int left, int top, int right, int bottom) {
+    if (left < 1 || top < 1 || right > kScreenColumns || bottom > kScreenRows || left > right ||
+        top > bottom) {
+        return;
+    }
+    window = TextWindow{left, top, right, bottom};
+    cursorColumn = left;
+    cursorRow = top;
+}
+
+TextWindow CurrentTextWindow() { return window; }
+
+void GotoXY(int x, int y) {
+    int column = window.Left + x - 1;
+    int row = window.Top + y - 1;
+    if (x < 1 || y < 1 || column > window.Right || row > window.Bottom) return;
+    cursorColumn = column;
+    cursorRow = row;
+}
+
+int WhereX() { return cursorColumn - window.Left + 1; }
+int WhereY() { return cursorRow - window.Top + 1; }
+int ScreenCursorColumn() { return cursorColumn; }
+int ScreenCursorRow() { return cursorRow; }
+
+void ClearWindow() {
+    for (int row = window.Top; row <= window.Bottom; ++row) {
+        for (int column = window.Left; column <= window.Right; ++column) {
+            ScreenMemory[CellOffset(column, row)] = ' ';
+            ScreenMemory[CellOffset(column, row) + 1] = attribute;
+        }
+    }
+    cursorColumn = window.Left;
+    cursorRow = window.Top;
+}
+
+void WriteChar(std::uint8_t ch) {
+    switch (ch) {
+        case 7:
+            Beep();
+            return;
+        case 10:
+            if (cursorRow < window.Bottom) {
+                ++cursorRow;
+            } else {
+                ScrollWindowUp();
+            }
+            return;
+        case 13:
+            cursorColumn = window.Left;
+            return;
+        default:
+            break;
+    }
+    ScreenMemory[CellOffset(cursorColumn, cursorRow)] = ch;
+    ScreenMemory[CellOffset(cursorColumn, cursorRow) + 1] = attribute;
+    if (cursorColumn < window.Right) {
+        ++cursorColumn;
+    } else {
+        NextRow();
+    }
+}
+
+void WriteText(std::string_view text) {
+    for (char ch : text) WriteChar(static_cast<std::uint8_t>(ch));
+}
+
+void WriteLineEnd() { NextRow(); }
+
+void SetForeground(int colour) {
+    attribute = static_cast<std::uint8_t>((attribute & 0xF0) | (colour & 0x0F));
+}
+
+void SetBackground(int colour) {
+    attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((colour & 0x07) << 4));
+}
+
+std::uint8_t TextAttribute() { return attribute; }
+void SetTextAttribute(std::uint8_t value) { attribute = value; }
+
+void ResetTextOutput() {
+    attribute = 0x07;
+    window = TextWindow{1, 1, kScreenColumns, kScreenRows};
+    ClearWindow();
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// The device half of the platform for tests: keys come from a script, the bell is counted,
+// cursor shapes are recorded. The screen is the common in-memory screen.
+#include "platform/scripted_backend.h"
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+std::deque<RawKey> keys;
+int beeps = 0;
+CursorShape shape{6, 7};
+std::vector<CursorShape> history;
+}  // namespace
+
+namespace scripted {
+
+void Reset() {
+    keys.clear();
+    beeps = 0;
+    shape = CursorShape{6, 7};
+    history.clear();
+    ResetTextOutput();
+}
+
+void AddKey(RawKey key) { keys.push_back(key); }
+void AddKeys(const std::vector<RawKey>& list) { keys.insert(keys.end(), list.begin(), list.end()); }
+void TypeText(std::string_view text) {
+    for (char ch : text) keys.push_back(RawKey{static_cast<std::uint8_t>(ch), 0});
+}
+std::size_t KeysLeft() { return keys.size(); }
+int BeepCount() { return beeps; }
+const std::vector<CursorShape>& CursorHistory() { return history; }
+
+}  // namespace scripted
+
+bool KeyWaiting() {
+    if (keys.empty()) throw scripted::ScriptExhausted{};
+    return true;
+}
+
+RawKey TakeKey() {
+    if (keys.empty()) throw scripted::ScriptExhausted{};
+    RawKey key = keys.front();
+    keys.pop_front();
+    return key;
+}
+
+std::uint8_t ShiftState() { return 0; }
+
+void SetCursorShape(std::uint8_t first, std::uint8_t last) {
+    shape = CursorShape{first, last};
+    history.push_back(shape);
+}
+
+CursorShape CurrentCursorShape() { return shape; }
+
+void Beep() { ++beeps; }
+
+bool StartPlatform(std::string&) { return true; }
+void StopPlatform() {}
+void Present() {}
+[[noreturn]] void ExitProgram(int code) { throw scripted::ProgramExited{code}; }
+
+}  // namespace platform
