@@ -1,0 +1,27 @@
+// Numbers to text: the fixed and scientific forms, the fit-or-fall-back display of fixed
+// mode, the echo in the current display format, and integer text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace display {
+
+// decimals >= 0: fixed form with min(decimals, 18) decimals; decimals = -1: scientific form
+// with clamp(width - 8, 2, 18) significant digits. Right-justified in `width`; a longer text
+// stays whole (cut at 255 characters).
+std::string RealToText(double x, std::int16_t width, std::int16_t decimals);
+// RealToText at the cursor, no line end.
+void WriteReal(double x, std::int16_t width, std::int16_t decimals);
+// The fixed form when the value fits (width clamped to 8..80, decimals to width - 3), else
+// the scientific form.
+std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals);
+// FormatFixed at the cursor, no line end.
+void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals);
+// x in the current display format: WriteFixed with Width and Decimals in fixed mode, else
+// the 23-character scientific text. No line end.
+void WriteValue(double x);
+// Decimal digits of n, "-" in front when negative, right-justified in min(width, 11).
+std::string IntToText(std::int16_t n, std::uint8_t width);
+
+}  // namespace display

@@ -1,0 +1,17 @@
+// Typed fields for one number. `result` on entry: 0 starts from an empty text, anything
+// else from the current value. On return it holds the key that ended the edit (never -1).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/keyboard.h"
+
+namespace ui {
+
+void IntegerField(std::int16_t& value, const std::string& label, std::int16_t lo, std::int16_t hi,
+                  std::uint8_t width, FieldResultCode& result);
+void RealField(double& value, const std::string& label, double lo, double hi, std::uint8_t width,
+               std::uint8_t decimals, FieldResultCode& result);
+
+}  // namespace ui
