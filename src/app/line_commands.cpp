@@ -1,0 +1,101 @@
+// Whole-line commands of the main loop. They match only the whole upper-cased line: a blank
+// before or after the word sends the line to the interpreter, which does not know these
+// words. HEX, BIN and DOW bypass EvaluateLine, so PreviousLine keeps the line before them.
+#include "app/line_commands.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "display/radix.h"
+#include "engine/calc_state.h"
+#include "engine/interpreter.h"
+#include "engine/rounding.h"
+#include "platform/platform.h"
+
+namespace app {
+
+namespace {
+
+enum class LineCommand { kHex, kBin, kDayOfWeek, kClearScreen };
+
+struct LineCommandEntry {
+    std::string_view Name;
+    LineCommand Command;
+};
+
+constexpr std::array<LineCommandEntry, 4> kLineCommands{{
+    {"HEX", LineCommand::kHex},
+    {"BIN", LineCommand::kBin},
+    {"DOW", LineCommand::kDayOfWeek},
+    {"CLS", LineCommand::kClearScreen},
+}};
+
+constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday"};
+
+// Only a..z change: characters above 127 are code page 437 and no concern of the C locale.
+void UpperCaseLine(std::string& line) {
+    for (char& c : line) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+// Day 0 of the Julian Day count was a Monday, so (day + 1) mod 7 counts from Sunday. The
+// remainder is taken exactly (fmod has no rounding, unlike t - 7 * Int(t / 7) in floating
+// point, which can land on the wrong side of a multiple of 7), and a negative day is
+// brought into the week by adding 7, so day -1 is a Sunday and day -2 a Saturday.
+void ShowDayOfWeek() {
+    const engine::ValueStackRecord& stack = engine::Calc.ValueStack;
+    if (stack.Depth == 0) {
+        platform::WriteText("Stack is empty");
+        platform::WriteLineEnd();
+        return;
+    }
+    long double t = static_cast<long double>(stack.Slots[stack.Depth]) + 1.0L;
+    long double whole = std::trunc(std::fmod(t, 7.0L));  // a whole number in -6..6
+    std::int32_t index = engine::Trunc(static_cast<double>(whole));
+    if (index < 0) index += 7;
+    platform::WriteText(kDayNames[static_cast<std::size_t>(index)]);
+    platform::WriteLineEnd();
+}
+
+void EvaluateEmptyLine() {
+    engine::Calc.CommandLine.clear();
+    engine::EvaluateLine();
+}
+
+void RunLineCommand(LineCommand command) {
+    switch (command) {
+        case LineCommand::kHex:
+            display::ShowInRadix(16.0);
+            break;
+        case LineCommand::kBin:
+            display::ShowInRadix(2.0);
+            break;
+        case LineCommand::kDayOfWeek:
+            ShowDayOfWeek();
+            break;
+        case LineCommand::kClearScreen:
+            platform::ClearWindow();
+            EvaluateEmptyLine();
+            break;
+    }
+}
+
+}  // namespace
+
+void ProcessLine() {
+    platform::WriteLineEnd();
+    std::string& line = engine::Calc.CommandLine;
+    UpperCaseLine(line);
+    for (const LineCommandEntry& entry : kLineCommands) {
+        if (line == entry.Name) {
+            RunLineCommand(entry.Command);
+            return;
+        }
+    }
+    engine::EvaluateLine();
+}
+
+}  // namespace app

@@ -1,0 +1,213 @@
+// The main loop. The banner stands on screen rows 1 and 2; the main window's frame is
+// 5,5-75,16 and its interior (columns 6..74, rows 6..15) is the text window at the prompt,
+// where each pass writes the stack depth and ">" at the cursor and dispatches one key.
+// Every pass leaves the cursor at column 1 of a row: after a processed line because its
+// output ends with a line end, otherwise because the cursor is moved back to column 1 so
+// that the next prompt overwrites the old one.
+#include "app/main_loop.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/help_list.h"
+#include "app/line_commands.h"
+#include "app/stack_window.h"
+#include "engine/calc_state.h"
+#include "engine/interpreter.h"
+#include "finance/worksheet.h"
+#include "platform/platform.h"
+#include "toolkit/toolkit.h"
+#include "ui/cursor.h"
+#include "ui/keyboard.h"
+#include "ui/line_editor.h"
+#include "ui/popup_window.h"
+#include "ui/prompts.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kBannerTitle = "Tavelox Version 1.1";
+constexpr const char* kBannerKeys =
+    "F1 words   F2 stack and registers   F3 financial worksheet   Esc exit";
+
+constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
+constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
+constexpr std::int16_t kMaxLineLength = 80;
+constexpr std::uint8_t kEsc = 27, kEnter = 13;
+
+// What may start a command line and be typed in it.
+const ui::CharSet& CommandChars() {
+    static const ui::CharSet set = ui::MakeCharSet(
+        " !%*+-./0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^abcdefghijklmnopqrstuvwxyz");
+    return set;
+}
+
+enum class KeyTest { kExtendedScan, kAscii, kCommandChar };
+enum class KeyAction {
+    kHelpList,
+    kStackWindow,
+    kWorksheet,
+    kExitQuestion,
+    kEmptyLine,
+    kRecallLine,
+    kStartLine
+};
+
+struct KeyRule {
+    KeyTest Test;
+    std::uint8_t Code;  // the scan code or the character, as Test says
+    KeyAction Action;
+};
+
+// Tried in order; the first rule that matches is the only one applied. Extended keys are
+// told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
+// code 72) starts a line instead of recalling one.
+constexpr std::array<KeyRule, 7> kKeyRules{{
+    {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
+    {KeyTest::kAscii, kEsc, KeyAction::kExitQuestion},
+    {KeyTest::kAscii, kEnter, KeyAction::kEmptyLine},
+    {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
+    {KeyTest::kCommandChar, 0, KeyAction::kStartLine},
+}};
+
+bool Matches(const KeyRule& rule, const ui::KeyEvent& key) {
+    switch (rule.Test) {
+        case KeyTest::kExtendedScan:
+            return key.Extended && key.Scan == rule.Code;
+        case KeyTest::kAscii:
+            return !key.Extended && key.Ascii == rule.Code;
+        case KeyTest::kCommandChar:
+            return !key.Extended && CommandChars().test(key.Ascii);
+    }
+    return false;
+}
+
+void BackToColumnOne() {
+    toolkit::ToolkitGotoXY(1, toolkit::ToolkitWhereY());
+}
+
+void WritePrompt() {
+    platform::WriteText(std::to_string(engine::Calc.ValueStack.Depth));
+    platform::WriteText(">");
+}
+
+// Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
+// Ctrl-C leave the first character or the recalled line, a function key the edited text.
+void EditAndProcessLine() {
+    ui::EditLine(engine::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    ProcessLine();
+}
+
+// F3. A pending copy first stores the value computed meanwhile into the register whose
+// number lies under it, then the worksheet reopens on that register's field.
+void RunWorksheetVisit() {
+    engine::WorksheetSettingsRecord& settings = engine::Calc.WorksheetSettings;
+    if (settings.PendingCopy) {
+        settings.PendingCopy = false;
+        engine::Calc.CommandLine = "SWAP F!";
+        platform::WriteLineEnd();
+        engine::EvaluateLine();
+    }
+    finance::RunWorksheet();
+    ui::CloseWindow();
+    ui::NormalCursor();
+    BackToColumnOne();
+}
+
+// Returns true when the user confirms.
+bool AskToExit() {
+    ui::PopupWindow(4, 23, 76, 25, kBlue, kWhite, kNoBorder);
+    platform::ClearWindow();
+    bool yes = ui::AskYesNo(" Exit from Tavelox");
+    ui::CloseWindow();
+    BackToColumnOne();
+    return yes;
+}
+
+// Runs the action of a matched key; returns true when the exit was confirmed.
+bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
+    switch (action) {
+        case KeyAction::kHelpList:
+            ShowHelpList();
+            BackToColumnOne();
+            break;
+        case KeyAction::kStackWindow:
+            ShowStackWindow();
+            BackToColumnOne();
+            break;
+        case KeyAction::kWorksheet:
+            RunWorksheetVisit();
+            break;
+        case KeyAction::kExitQuestion:
+            return AskToExit();
+        case KeyAction::kEmptyLine:
+            engine::Calc.CommandLine.clear();
+            platform::WriteLineEnd();
+            engine::EvaluateLine();
+            break;
+        case KeyAction::kRecallLine:
+            engine::Calc.CommandLine = engine::Calc.PreviousLine;
+            EditAndProcessLine();
+            break;
+        case KeyAction::kStartLine:
+            engine::Calc.CommandLine = std::string(1, static_cast<char>(key.Ascii));
+            EditAndProcessLine();
+            break;
+    }
+    return false;
+}
+
+// One pass: prompt, key, dispatch. Returns true when the loop is to end.
+bool RunPass() {
+    bool keyRefused = true;
+    bool quitRequested = false;
+    WritePrompt();
+    ui::KeyEvent key = ui::WaitKeyEvent();
+    for (const KeyRule& rule : kKeyRules) {
+        if (Matches(rule, key)) {
+            keyRefused = false;
+            quitRequested = RunKeyAction(rule.Action, key);
+            break;
+        }
+    }
+    if (keyRefused) {
+        platform::Beep();
+        BackToColumnOne();
+    }
+    return quitRequested;
+}
+
+}  // namespace
+
+void MainLoop() {
+    ui::PopupWindow(5, 5, 75, 16, kBlue, kYellow, kSingleLine);
+    platform::ClearWindow();
+    engine::Calc.CommandLine.clear();
+    engine::EvaluateLine();
+
+    while (!RunPass()) {
+    }
+
+    ui::CloseWindow();
+    platform::ClearWindow();
+}
+
+[[noreturn]] void StartProgram() {
+    toolkit::ToolkitInit();
+    toolkit::ToolkitGotoXY(1, 1);
+    platform::ClearWindow();
+    platform::WriteText(kBannerTitle);
+    platform::WriteLineEnd();
+    platform::WriteText(kBannerKeys);
+    platform::WriteLineEnd();
+    engine::InitCalcState();
+    MainLoop();
+    platform::Present();
+    platform::ExitProgram(0);
+}
+
+}  // namespace app
