@@ -1,0 +1,72 @@
+#include "app_harness.h"
+
+#include "app/main_loop.h"
+#include "engine/calc_state.h"
+#include "support/screen_text.h"
+#include "ui/popup_window.h"
+
+namespace app_test {
+
+void ResetAll() {
+    sc::Reset();
+    engine::InitCalcState();
+    ui::ResetWindows();
+}
+
+void Line(std::string_view line) {
+    sc::TypeText(line);
+    sc::AddKey(sc::kEnter);
+}
+
+void RunUntilKeysRunOut() {
+    try {
+        app::StartProgram();
+    } catch (const sc::ScriptExhausted&) {
+        return;
+    } catch (const sc::ProgramExited& exit) {
+        ADD_FAILURE() << "the program ended with code " << exit.Code;
+    }
+}
+
+int RunToExit() {
+    try {
+        app::StartProgram();
+    } catch (const sc::ProgramExited& exit) {
+        return exit.Code;
+    } catch (const sc::ScriptExhausted&) {
+        ADD_FAILURE() << "the program ran out of keys\n" << testing_support::Dump();
+    }
+    return -1;
+}
+
+std::string MainRow(int row) {
+    std::string text = testing_support::RowSpan(5 + row, 6, 74);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+void ExpectMainRows(int first, std::initializer_list<const char*> rows) {
+    int row = first;
+    for (const char* text : rows) {
+        EXPECT_EQ(MainRow(row), text) << "main window row " << row << "\n"
+                                      << testing_support::Dump();
+        ++row;
+    }
+}
+
+ScreenState CaptureScreen() {
+    return ScreenState{platform::ScreenMemory, platform::ScreenCursorColumn(),
+                       platform::ScreenCursorRow(), platform::CurrentTextWindow()};
+}
+
+void ExpectSameScreen(const ScreenState& before, const ScreenState& after) {
+    EXPECT_TRUE(before.Cells == after.Cells) << "screen now:\n" << testing_support::Dump();
+    EXPECT_EQ(before.CursorColumn, after.CursorColumn);
+    EXPECT_EQ(before.CursorRow, after.CursorRow);
+    EXPECT_EQ(before.Window.Left, after.Window.Left);
+    EXPECT_EQ(before.Window.Top, after.Window.Top);
+    EXPECT_EQ(before.Window.Right, after.Window.Right);
+    EXPECT_EQ(before.Window.Bottom, after.Window.Bottom);
+}
+
+}  // namespace app_test
