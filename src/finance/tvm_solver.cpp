@@ -1,0 +1,244 @@
+// The time-value-of-money solver. It reads the five financial registers and the worksheet
+// settings from engine::Calc, computes the one register asked for into a local, and writes it
+// only when every step had a finite value; so a failed solve leaves all five registers as they
+// were and never stores an infinity or a NaN.
+//
+// Each named intermediate (r, g, b, s, q, f, d) is computed in 80-bit extended precision and
+// kept as a double. A zero divisor, the logarithm of a value that is not positive and an
+// overflow are caught before they happen (no IEEE infinities are produced on the way) and end
+// the solve as a failure.
+#include "finance/tvm_solver.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/calc_state.h"
+#include "numeric/elementary.h"
+#include "platform/platform.h"
+
+namespace finance {
+
+namespace {
+
+using Extended = long double;
+using engine::Calc;
+
+// Newton's iteration for I stops when a step is smaller than this, and gives up after this
+// many passes.
+constexpr double kRateTolerance = 1e-6;
+constexpr int kMaxRatePasses = 100;
+
+double Register(int k) {
+    return Calc.FinancialRegisters[static_cast<std::size_t>(k)];
+}
+
+bool Discrete() {
+    return Calc.WorksheetSettings.CompoundingMode == 1;
+}
+bool PaymentsAtEnd() {
+    return Calc.WorksheetSettings.PaymentTiming == 1;
+}
+
+// Rounds an extended value to the double it is kept as; false when no finite double holds it.
+bool Keep(Extended v, double& out) {
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(DBL_MAX)) return false;
+    out = static_cast<double>(v);
+    return true;
+}
+
+bool Quotient(Extended numerator, Extended divisor, double& out) {
+    if (divisor == 0) return false;
+    return Keep(numerator / divisor, out);
+}
+
+bool Logarithm(Extended x, Extended& out) {
+    if (!(x > 0) || !std::isfinite(x)) return false;
+    out = std::log(x);
+    return true;
+}
+
+// A non-integral power of a negative number is the exponential of the logarithm of a negative
+// value: it has no real value, so the solve fails here, before Power would write its message
+// over the worksheet.
+bool Raise(double base, double exponent, double& out) {
+    if (base < 0 && !numeric::IsInteger(exponent)) return false;
+    double p = numeric::Power(base, exponent);
+    if (!std::isfinite(p)) return false;
+    out = p;
+    return true;
+}
+
+// r: the interest rate per payment period, from the nominal annual rate I in percent.
+bool PeriodicRate(double& r) {
+    const auto& settings = Calc.WorksheetSettings;
+    Extended i = static_cast<Extended>(Register(engine::kI)) / 100;
+    if (i == 0 || settings.PF == 0) return false;
+    if (!Discrete()) {
+        Extended growth = std::exp(i / settings.PF);
+        return Keep(growth - 1, r);
+    }
+    if (settings.CF == 0) return false;
+    double periods = static_cast<double>(settings.CF) / settings.PF;
+    double p = 0;
+    if (!Raise(static_cast<double>(1 + i / settings.CF), periods, p)) return false;
+    return Keep(static_cast<Extended>(p) - 1, r);
+}
+
+// g = (1 + r)^N - 1: the growth of one unit over the N periods.
+bool Growth(double r, double& g) {
+    double p = 0;
+    if (!Raise(static_cast<double>(1 + static_cast<Extended>(r)), Register(engine::kN), p)) {
+        return false;
+    }
+    return Keep(static_cast<Extended>(p) - 1, g);
+}
+
+// b: what one unit of payment per period is worth against the growth g.
+bool PaymentFactor(double r, double& b) {
+    Extended numerator = PaymentsAtEnd() ? 1 : 1 + static_cast<Extended>(r);
+    return Quotient(numerator, r, b);
+}
+
+// s = PMT * b, with b from PaymentFactor.
+bool PaymentSum(double r, double& b, double& s) {
+    if (!PaymentFactor(r, b)) return false;
+    return Keep(static_cast<Extended>(Register(engine::kPMT)) * b, s);
+}
+
+bool SolveN(double& result) {
+    double r = 0, b = 0, s = 0;
+    if (!PeriodicRate(r) || !PaymentSum(r, b, s)) return false;
+    Extended fv = Register(engine::kFV);
+    Extended pv = Register(engine::kPV);
+    Extended divisor = s + pv;
+    if (divisor == 0) return false;
+    Extended logRatio = 0, logGrowth = 0;
+    if (!Logarithm((s - fv) / divisor, logRatio)) return false;
+    if (!Logarithm(1 + static_cast<Extended>(r), logGrowth)) return false;
+    return Quotient(logRatio, logGrowth, result);
+}
+
+bool SolvePV(double& result) {
+    double r = 0, g = 0, b = 0, s = 0;
+    if (!PeriodicRate(r) || !Growth(r, g) || !PaymentSum(r, b, s)) return false;
+    Extended numerator = static_cast<Extended>(g) * s + Register(engine::kFV);
+    return Quotient(-numerator, 1 + static_cast<Extended>(g), result);
+}
+
+bool SolvePMT(double& result) {
+    double r = 0, g = 0, b = 0;
+    if (!PeriodicRate(r) || !Growth(r, g) || !PaymentFactor(r, b)) return false;
+    Extended numerator =
+        (1 + static_cast<Extended>(g)) * Register(engine::kPV) + Register(engine::kFV);
+    return Quotient(-numerator, static_cast<Extended>(g) * b, result);
+}
+
+bool SolveFV(double& result) {
+    double r = 0, g = 0, b = 0, s = 0;
+    if (!PeriodicRate(r) || !Growth(r, g) || !PaymentSum(r, b, s)) return false;
+    Extended pv = Register(engine::kPV);
+    return Keep(-((pv + s) * g + pv), result);
+}
+
+// With no payments the sum grows from PV to FV in N periods: r = (-FV / PV)^(1 / N) - 1.
+bool SingleSumRate(double& r) {
+    double n = Register(engine::kN);
+    double pv = Register(engine::kPV);
+    if (!(n > 0)) return false;
+    double ratio = 0, exponent = 0, p = 0;
+    if (!Quotient(-static_cast<Extended>(Register(engine::kFV)), pv, ratio)) return false;
+    // A ratio that is not positive (PV and FV of the same sign, or FV 0) has no real root.
+    if (!(ratio > 0)) return false;
+    if (!Quotient(1, n, exponent) || !Raise(ratio, exponent, p)) return false;
+    return Keep(static_cast<Extended>(p) - 1, r);
+}
+
+// One pass of Newton's iteration on the cash-flow equation: r' = r - f / d, for r > 0.
+bool NewtonStep(double r, double& next) {
+    double g = 0, b = 0, s = 0, q = 0, f = 0, d = 0;
+    Extended n = Register(engine::kN);
+    Extended pv = Register(engine::kPV);
+    Extended fv = Register(engine::kFV);
+    if (!Growth(r, g) || !PaymentSum(r, b, s)) return false;
+    if (!Quotient(1 + static_cast<Extended>(g), 1 + static_cast<Extended>(r), q)) return false;
+    if (!Keep((pv + s) * g + pv + fv, f)) return false;
+    // The slope is exact for payments at the end and serves unchanged for the beginning.
+    if (!Keep((pv + s) * n * q - static_cast<Extended>(g) * s / r, d)) return false;
+    if (d == 0) return false;
+    return Keep(static_cast<Extended>(r) - static_cast<Extended>(f) / d, next);
+}
+
+bool IteratedRate(double& r) {
+    Extended n = Register(engine::kN);
+    Extended pmt = Register(engine::kPMT);
+    Extended t = std::fabs(static_cast<Extended>(Register(engine::kPV))) +
+                 std::fabs(static_cast<Extended>(Register(engine::kFV)));
+    if (t == 0) return false;
+    Extended divisor = pmt * n * n * n;
+    if (divisor == 0) return false;
+    if (!Keep(std::fabs(t / divisor) + std::fabs(pmt / t), r)) return false;
+    for (int pass = 0; pass < kMaxRatePasses && r > 0; ++pass) {
+        double next = 0;
+        if (!NewtonStep(r, next)) return false;
+        // The last step is not applied: r keeps the value it had when the steps became small.
+        if (std::fabs(static_cast<Extended>(next) - r) < kRateTolerance) return true;
+        r = next;
+    }
+    // Here r has gone to zero or below, or the passes ran out without the steps settling.
+    return false;
+}
+
+// The nominal annual rate in percent from the periodic rate r.
+bool NominalRate(double r, double& result) {
+    const auto& settings = Calc.WorksheetSettings;
+    if (settings.PF == 0) return false;
+    double base = static_cast<double>(1 + static_cast<Extended>(r));
+    double p = 0;
+    if (!Discrete()) {
+        Extended logGrowth = 0;
+        if (!Raise(base, settings.PF, p) || !Logarithm(p, logGrowth)) return false;
+        return Keep(100 * logGrowth, result);
+    }
+    if (settings.CF == 0) return false;
+    double exponent = static_cast<double>(settings.PF) / settings.CF;
+    if (!Raise(base, exponent, p)) return false;
+    return Keep((static_cast<Extended>(p) - 1) * 100 * settings.CF, result);
+}
+
+bool SolveI(double& result) {
+    double r = 0;
+    bool found = Register(engine::kPMT) == 0 ? SingleSumRate(r) : IteratedRate(r);
+    // A rate of zero or below is never returned.
+    if (!found || !(r > 0)) return false;
+    return NominalRate(r, result);
+}
+
+bool Solve(int which, double& result) {
+    switch (which) {
+        case engine::kN:
+            return SolveN(result);
+        case engine::kI:
+            return SolveI(result);
+        case engine::kPV:
+            return SolvePV(result);
+        case engine::kPMT:
+            return SolvePMT(result);
+        default:
+            return SolveFV(result);
+    }
+}
+
+}  // namespace
+
+void SolveTimeValue(std::int16_t which) {
+    if (which < engine::kN || which > engine::kFV) return;
+    double result = 0;
+    if (!Solve(which, result)) {
+        Calc.ErrorFlag = true;
+        platform::Beep();
+        return;
+    }
+    Calc.FinancialRegisters[static_cast<std::size_t>(which)] = result;
+}
+
+}  // namespace finance
