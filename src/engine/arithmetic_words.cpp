@@ -1,0 +1,54 @@
+// The arithmetic words + - * / \ %. For a b, b is on top and is popped first.
+#include "engine/calc_state.h"
+#include "engine/word_results.h"
+#include "engine/words.h"
+
+namespace engine {
+
+void Add() {
+    double b = PopValue();
+    double a = PopValue();
+    PushResult(a + b, a, b);
+}
+
+void Subtract() {
+    double b = PopValue();
+    double a = PopValue();
+    PushResult(a - b, a, b);
+}
+
+void Multiply() {
+    double b = PopValue();
+    double a = PopValue();
+    PushResult(a * b, a, b);
+}
+
+void Divide() {
+    double b = PopValue();
+    double a = PopValue();
+    if (b == 0.0) {  // negative zero too
+        Refuse(a, b, ">Data error: ");
+        return;
+    }
+    PushResult(a / b, a, b);
+}
+
+void Reciprocal() {
+    double a = PopValue();
+    if (a == 0.0) {
+        Refuse(a);
+        return;
+    }
+    PushResult(1.0 / a, a);
+}
+
+void Percent() {
+    double b = PopValue();
+    double a = PopValue();
+    // The product is held in extended precision, so it may pass the double range on its way
+    // to a result that lies inside it.
+    long double percent = static_cast<long double>(a) * b / 100.0L;
+    PushResult(static_cast<double>(percent), a, b);
+}
+
+}  // namespace engine

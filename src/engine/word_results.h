@@ -1,0 +1,22 @@
+// How words report a failure and leave a result. The stack and the registers never hold an
+// infinity or a NaN: a result that is not a finite double fails with "Data error: " and the
+// operands go back as they were popped, so the stack looks as it did before the word.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+inline constexpr std::string_view kDataError = "Data error: ";
+
+// Sets ErrorFlag and writes `message` at the cursor, no line end.
+void FailWord(std::string_view message);
+// Pushes the operand back as it was popped and fails with `message`.
+void Refuse(double x, std::string_view message = kDataError);
+// Pushes `a`, then `b`, back as they were popped and fails with `message`.
+void Refuse(double a, double b, std::string_view message = kDataError);
+// Pushes `result` if it is finite; otherwise refuses the operand(s) with "Data error: ".
+void PushResult(double result, double x);
+void PushResult(double result, double a, double b);
+
+}  // namespace engine
