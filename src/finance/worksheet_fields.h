@@ -1,0 +1,20 @@
+// Editing a register or a frequency in place in the worksheet window.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/keyboard.h"
+
+namespace finance {
+
+// Edits a financial register at (column, row), starting from its value. `result`
+// receives the key that ended the edit. Esc and Ctrl-C leave the register as it was; F3 stores
+// the text's value, sets PendingCopy and returns with the cursor shown and the colours white on
+// blue, since the worksheet is about to close. Otherwise the register is shown again in the
+// fixed form and the cursor hidden.
+void EditRegisterField(int column, int row, double& reg, ui::FieldResultCode& result);
+// Edits CF or PF (3 characters, any whole number) at (column, row); Esc and Ctrl-C leave it as
+// it was. The value is shown again right-justified in 3 columns.
+void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResultCode& result);
+
+}  // namespace finance
