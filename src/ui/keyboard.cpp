@@ -1,0 +1,60 @@
+// Keys from the platform as KeyEvents, and the character-at-a-time read of the prompts.
+#include "ui/keyboard.h"
+
+#include "platform/platform.h"
+
+namespace ui {
+
+FieldResultCode FieldResult = 0;
+KeyEvent LastKey;
+
+namespace {
+// The scan code of an extended key whose 0 ReadChar has already handed out.
+bool scanPending = false;
+std::uint8_t pendingScan = 0;
+}  // namespace
+
+CharSet MakeCharSet(std::string_view members) {
+    CharSet set;
+    for (char ch : members) set.set(static_cast<std::uint8_t>(ch));
+    return set;
+}
+
+bool ReadKeyEvent(KeyEvent& event) {
+    event.Extended = false;
+    event.Scan = 0;
+    bool taken = platform::KeyWaiting();
+    if (taken) {
+        platform::RawKey key = platform::TakeKey();
+        event.Ascii = key.Ascii;
+        event.Scan = key.Scan;
+        event.Extended = key.Ascii == 0;
+    }
+    event.Shift = platform::ShiftState();
+    if (taken) LastKey = event;
+    return taken;
+}
+
+KeyEvent WaitKeyEvent() {
+    KeyEvent event = LastKey;
+    while (!ReadKeyEvent(event)) {
+    }
+    return event;
+}
+
+std::uint8_t ReadChar() {
+    if (scanPending) {
+        scanPending = false;
+        return pendingScan;
+    }
+    while (!platform::KeyWaiting()) {
+    }
+    platform::RawKey key = platform::TakeKey();
+    if (key.Ascii == 0) {
+        scanPending = true;
+        pendingScan = key.Scan;
+    }
+    return key.Ascii;
+}
+
+}  // namespace ui
