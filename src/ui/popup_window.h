@@ -21,6 +21,8 @@ void PopupWindow(std::int16_t left, std::int16_t top, std::int16_t right, std::i
 void CloseWindow();
 // Number of open windows.
 int WindowDepth();
+// Forgets every open window without touching the screen, for start-up and tests.
+void ResetWindows();
 
 // Remembers the attribute under the cursor and makes the given colours current.
 void SwitchColours(std::uint8_t background, std::uint8_t foreground);
