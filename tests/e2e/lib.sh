@@ -61,3 +61,63 @@ fail() {
     screen >&2
     exit 1
 }
+
+# ---- Recorded runs: the terminal's modes before and after, the pid, standard error ----
+
+RUN_DIR=$(mktemp -d)
+cleanup_run_dir() { tmux_ kill-server 2>/dev/null || true; rm -rf "$RUN_DIR"; }
+trap cleanup_run_dir EXIT
+
+# start_recorded COLUMNS ROWS [env assignments...]: starts the program in a fresh tmux
+# server through a wrapper that saves `stty -g` before and after the run, the program's
+# pid and its standard error (in $RUN_DIR), and shows "exit status N" when it ends.
+start_recorded() {
+    local columns=$1 rows=$2
+    shift 2
+    tmux_ kill-server 2>/dev/null || true
+    rm -f "$RUN_DIR"/before "$RUN_DIR"/after "$RUN_DIR"/pid "$RUN_DIR"/stderr
+    cat >"$RUN_DIR/run.sh" <<'SCRIPT'
+dir=$1
+shift
+stty -g >"$dir/before"
+sh -c 'echo $$ >"$0/pid"; exec env "$@"' "$dir" "$@" 2>"$dir/stderr"
+echo "exit status $?"
+stty -g >"$dir/after"
+exec sleep 600
+SCRIPT
+    tmux_ -f /dev/null new-session -d -s "$SESSION" -x "$columns" -y "$rows" \
+        "sh $RUN_DIR/run.sh $RUN_DIR TERM=xterm-256color LANG=C.UTF-8 $* $TAVELOX_BIN"
+    local waited=0
+    until [ -s "$RUN_DIR/pid" ]; do
+        sleep 0.05
+        waited=$((waited + 1))
+        [ "$waited" -lt 100 ] || fail "the program did not start"
+    done
+}
+
+program_pid() { cat "$RUN_DIR/pid"; }
+
+# wait_gone MILLISECONDS: the program's process ends within that time.
+wait_gone() {
+    local pid deadline
+    pid=$(program_pid)
+    deadline=$(($(date +%s%N) + $1 * 1000000))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || fail "process $pid still runs after $1 ms"
+        sleep 0.02
+    done
+}
+
+# expect_terminal_restored: the modes are as before the run, the cursor is visible and the
+# terminal is back on its normal screen.
+expect_terminal_restored() {
+    wait_for "exit status"
+    cmp -s "$RUN_DIR/before" "$RUN_DIR/after" ||
+        fail "stty settings changed: $(cat "$RUN_DIR/before") -> $(cat "$RUN_DIR/after")"
+    [ "$(tmux_ display-message -p -t "$SESSION" '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden"
+    [ "$(tmux_ display-message -p -t "$SESSION" '#{alternate_on}')" = 0 ] ||
+        fail "the terminal is left on the alternate screen"
+}
+
+# screen_with_colours: the pane with its colours as escape sequences.
+screen_with_colours() { tmux_ capture-pane -e -p -t "$SESSION"; }
