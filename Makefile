@@ -1,8 +1,9 @@
 # `make run` builds and starts the calculator; `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 BUILD ?= build/release
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build sanitize coverage bench install clean
+.PHONY: run test build sanitize coverage fuzz bench install clean
 
 build:
 	@scripts/setup.sh
@@ -21,6 +22,23 @@ sanitize:
 	@cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVELOX_SANITIZE=ON -DTAVELOX_BENCH=OFF >/dev/null
 	@cmake --build build/sanitize -j $(JOBS)
 	@cd build/sanitize && ctest --output-on-failure -j $(JOBS)
+
+# Line coverage of the unit and scripted suites, from a build of its own; prints gcovr's
+# summary. The terminal backend and main.cpp are left out: only the end-to-end tests reach them.
+coverage:
+	@scripts/setup.sh --dev
+	@cmake -S . -B build/coverage -DCMAKE_BUILD_TYPE=Debug -DTAVELOX_COVERAGE=ON -DTAVELOX_BENCH=OFF >/dev/null
+	@cmake --build build/coverage -j $(JOBS)
+	@find build/coverage -name '*.gcda' -delete
+	@cd build/coverage && ctest -LE e2e -j $(JOBS) --output-on-failure
+	@gcovr --root . --object-directory build/coverage --filter 'src/' \
+		--exclude 'src/platform/terminal_.*' --exclude 'src/app/main\.cpp' -j $(JOBS) \
+		--txt build/coverage/coverage.txt --print-summary
+
+# Each libFuzzer target (clang, ASan, UBSan) built in build/fuzz and run for FUZZ_SECONDS.
+fuzz:
+	@scripts/setup.sh --dev
+	@fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
