@@ -36,19 +36,18 @@ void ApplyCursorLook(bool hidden) {
     CursorLook look = hidden ? CursorLook::Hidden : CursorLookOf(Terminal.Shape);
     if (Terminal.LookApplied && look == Terminal.AppliedLook) return;
     const TerminalStrings& strings = Terminal.Strings;
+    bool wasVisible = Terminal.LookApplied && Terminal.AppliedLook != CursorLook::Hidden;
     if (look == CursorLook::Hidden) {
         Emit(strings.CursorHidden);
-    } else {
+    } else if (strings.CursorStyle != nullptr) {
         // The normal cursor first: on some terminals it also resets blinking, which would
         // undo the style.
+        if (!wasVisible) Emit(strings.CursorNormal);
+        EmitCursorStyle(Terminal.Out, look == CursorLook::Block ? kBlockStyle : kUnderlineStyle);
+        Terminal.StyleChanged = true;
+    } else {
         Emit(strings.CursorNormal);
-        if (strings.CursorStyle != nullptr) {
-            EmitCursorStyle(Terminal.Out,
-                            look == CursorLook::Block ? kBlockStyle : kUnderlineStyle);
-            Terminal.StyleChanged = true;
-        } else if (look == CursorLook::Block) {
-            Emit(strings.CursorVeryVisible);
-        }
+        if (look == CursorLook::Block) Emit(strings.CursorVeryVisible);
     }
     Terminal.AppliedLook = look;
     Terminal.LookApplied = true;

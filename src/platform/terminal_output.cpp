@@ -73,9 +73,42 @@ void EmitText(std::string_view text) {
     Terminal.Out.append(text);
 }
 
+namespace {
+
+// Whether the cells from the terminal cursor up to `column` of its row can be written again
+// as they are shown (plain characters in the colours in force), which is cheaper than a
+// move of `moveLength` bytes.
+bool CanRewriteUpTo(int column, std::size_t moveLength) {
+    if (Terminal.Row == kUnknown || Terminal.Column == kUnknown || !Terminal.ShownValid)
+        return false;
+    int gap = column - Terminal.Column;
+    if (gap <= 0 || static_cast<std::size_t>(gap) >= moveLength || Terminal.Row >= kScreenRows) {
+        return false;
+    }
+    for (int at = Terminal.Column; at < column; ++at) {
+        std::size_t offset = CellOffset(at + 1, Terminal.Row + 1);
+        std::uint8_t code = Terminal.Shown[offset];
+        if (code < 0x20 || code > 0x7E || Terminal.Shown[offset + 1] != Terminal.Attribute ||
+            StyleOfAttribute(Terminal.Shown[offset + 1], Terminal.Depth).Blank) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void MoveTo(int row, int column) {
     if (row == Terminal.Row && column == Terminal.Column) return;
-    Emit(tiparm(Terminal.Strings.MoveCursor, row, column));
+    std::string move;
+    EmitTo(move, tiparm(Terminal.Strings.MoveCursor, row, column));
+    if (row == Terminal.Row && CanRewriteUpTo(column, move.size())) {
+        for (int at = Terminal.Column; at < column; ++at) {
+            Terminal.Out += static_cast<char>(Terminal.Shown[CellOffset(at + 1, row + 1)]);
+        }
+    } else {
+        Terminal.Out += move;
+    }
     Terminal.Row = row;
     Terminal.Column = column;
 }

@@ -29,8 +29,9 @@ void ClearTerminal() {
 
 void ShowSizeNotice() {
     ClearTerminal();
-    std::string notice = "Tavelox needs a terminal of at least " + std::to_string(kNeededColumns) +
-                         " x " + std::to_string(kNeededRows) + "; this one is " +
+    // Short, so that it fits all but the smallest terminals.
+    std::string notice = "Tavelox needs " + std::to_string(kNeededColumns) + " x " +
+                         std::to_string(kNeededRows) + "; this terminal is " +
                          std::to_string(Terminal.Columns) + " x " + std::to_string(Terminal.Rows) +
                          ".";
     // One column short of the edge, so that no terminal wraps or scrolls.

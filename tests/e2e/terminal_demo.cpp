@@ -2,7 +2,8 @@
 // a known picture with colours and box characters, a prompt that echoes typed characters,
 // and a status row that shows the code of every key.
 //
-// Keys with a job: Ctrl-X exits (status 0), Ctrl-P opens and closes a pop-up window, Ins
+// Keys with a job: Ctrl-X exits (status 0), Ctrl-P opens and closes a pop-up window, Ctrl-T
+// stops and restarts showing the keys (so that the probe sees only the echo), Ins
 // switches between the underline and the block cursor, Ctrl-O hides and shows the cursor,
 // Ctrl-G beeps, Ctrl-K crashes (SIGSEGV), Enter starts a new prompt line, Backspace
 // removes the last character. Every other printable character is echoed at the prompt.
@@ -26,6 +27,7 @@ int keyCount = 0;
 std::deque<std::string> history;
 bool blockCursor = false;
 bool cursorHidden = false;
+bool showKeys = true;
 
 struct SavedScreen {
     platform::ScreenBuffer Cells;
@@ -76,6 +78,7 @@ void ApplyCursor() {
 }
 
 void ShowKey(RawKey key) {
+    if (!showKeys) return;
     ++keyCount;
     std::string code = std::to_string(key.Ascii) + "/" + std::to_string(key.Scan);
     history.push_back(code);
@@ -136,6 +139,9 @@ void Act(RawKey key) {
             platform::ExitProgram(0);
         case 16:
             TogglePopup();
+            return;
+        case 20:
+            showKeys = !showKeys;
             return;
         case 15:
             cursorHidden = !cursorHidden;
