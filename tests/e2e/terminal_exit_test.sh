@@ -1,6 +1,7 @@
 # Every way out gives the terminal back as it was (modes, cursor, normal screen) and ends
 # the process at once: the program's own exit, SIGTERM, SIGHUP, SIGINT and SIGQUIT from
-# outside, and a crash, each of which then ends the program with its signal.
+# outside, and a crash, each of which then ends the program with its signal. A stop from
+# outside gives the terminal back too, and the continue takes it again with the picture.
 source "$(dirname "$0")/lib.sh"
 
 # run_until_end HOW STATUS: starts the program, changes the cursor to a block, ends it by
@@ -35,5 +36,19 @@ wait_for "Cursor: underline"
 send C-c 'C-\'
 wait_for "Keys: 2  Last: Ascii 28 Scan 43"
 kill -0 "$(program_pid)" || fail "Ctrl-C or Ctrl-\\ ended the program"
+send C-x
+expect_terminal_restored
+
+start_recorded 80 24
+wait_for "Cursor: underline"
+type_text "12"
+wait_for "0>12"
+kill -s TSTP "$(program_pid)"
+sleep 0.3
+[ "$(tmux_ display-message -p -t "$SESSION" '#{alternate_on}')" = 0 ] || fail "a stop kept the alternate screen"
+kill -s CONT "$(program_pid)"
+wait_for "0>12"
+type_text "3"
+wait_for "0>123"
 send C-x
 expect_terminal_restored

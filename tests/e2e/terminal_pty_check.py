@@ -26,7 +26,7 @@ def start():
     return pid, fd
 
 
-def read_until_quiet(fd, quiet=0.2):
+def read_until_quiet(fd, quiet=0.1):
     data = b""
     while True:
         ready, _, _ = select.select([fd], [], [], quiet)
