@@ -8,7 +8,13 @@ SESSION=main
 
 tmux_() { tmux -L "$SOCKET" "$@"; }
 
-cleanup() { tmux_ kill-server 2>/dev/null || true; }
+# Scratch files of the recorded runs below.
+RUN_DIR=$(mktemp -d)
+
+cleanup() {
+    tmux_ kill-server 2>/dev/null || true
+    rm -rf "$RUN_DIR"
+}
 trap cleanup EXIT
 
 # start_tavelox COLUMNS ROWS [env assignments...]: starts the program and waits for its
@@ -63,10 +69,6 @@ fail() {
 }
 
 # ---- Recorded runs: the terminal's modes before and after, the pid, standard error ----
-
-RUN_DIR=$(mktemp -d)
-cleanup_run_dir() { tmux_ kill-server 2>/dev/null || true; rm -rf "$RUN_DIR"; }
-trap cleanup_run_dir EXIT
 
 # start_recorded COLUMNS ROWS [env assignments...]: starts the program in a fresh tmux
 # server through a wrapper that saves `stty -g` before and after the run, the program's
