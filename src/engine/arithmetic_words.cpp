@@ -1,26 +1,31 @@
-// The arithmetic words + - * / \ %. For a b, b is on top and is popped first.
+// The arithmetic words + - * / \ %. For a b, b is on top and is popped first. Each result
+// is formed in extended precision and rounded to double once, when it is pushed.
 #include "engine/calc_state.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
 
 namespace engine {
 
+namespace {
+long double Extended(double x) { return static_cast<long double>(x); }
+}  // namespace
+
 void Add() {
     double b = PopValue();
     double a = PopValue();
-    PushResult(a + b, a, b);
+    PushResult(static_cast<double>(Extended(a) + b), a, b);
 }
 
 void Subtract() {
     double b = PopValue();
     double a = PopValue();
-    PushResult(a - b, a, b);
+    PushResult(static_cast<double>(Extended(a) - b), a, b);
 }
 
 void Multiply() {
     double b = PopValue();
     double a = PopValue();
-    PushResult(a * b, a, b);
+    PushResult(static_cast<double>(Extended(a) * b), a, b);
 }
 
 void Divide() {
@@ -30,7 +35,7 @@ void Divide() {
         Refuse(a, b, ">Data error: ");
         return;
     }
-    PushResult(a / b, a, b);
+    PushResult(static_cast<double>(Extended(a) / b), a, b);
 }
 
 void Reciprocal() {
@@ -39,7 +44,7 @@ void Reciprocal() {
         Refuse(a);
         return;
     }
-    PushResult(1.0 / a, a);
+    PushResult(static_cast<double>(1.0L / a), a);
 }
 
 void Percent() {

@@ -92,7 +92,7 @@ void SquareRoot() {
 
 void Square() {
     double x = PopValue();
-    PushResult(x * x, x);
+    PushResult(static_cast<double>(static_cast<long double>(x) * x), x);
 }
 
 void NaturalLog() {

@@ -111,6 +111,9 @@ const LineCase kInterpreterCases[] = {
     {"ReciprocalOverflows", {"1E-310 \\"}, {"Data error: 1E-310 \\_"}, 1, {1e-310}},
     {"PercentOverflows", {"1E200 1E200 %"}, {"Data error: 1E200 1E200 %_"}, 1, {1e200, 1e200}},
     {"PercentProductMayPassTheRange", {"1E300 1E10 %"}, {" 1.000E+0308"}, 0, {1e308}},
+    // 1 + (2^-53 + 2^-105) is rounded to the extended 64-bit significand first, which loses
+    // the bit that would have rounded the double up.
+    {"SumRoundsThroughExtended", {"1 1.1102230246251568E-16 + 1 -"}, {"        0.00"}, 0, {0.0}},
     {"OverflowOnFullStackRestoresIt",
      {"1 2 3 4 5 6 7 8 1E308 1E308 +"},
      {"Data error: 1 2 3 4 5 6 7 8 1E308 1E308 +_"},
