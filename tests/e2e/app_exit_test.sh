@@ -7,8 +7,9 @@ trap 'cleanup; rm -rf "$work"' EXIT
 cat >"$work/run.sh" <<'SCRIPT'
 stty -g >"$1/before"
 TERM=xterm-256color LANG=C.UTF-8 "$2"
-echo "exit status $?"
+status=$?
 stty -g >"$1/after"
+echo "exit status $status"
 PS1='$ ' exec sh
 SCRIPT
 tmux_ -f /dev/null new-session -d -s "$SESSION" -x 80 -y 24 "sh $work/run.sh $work $TAVELOX_BIN"
@@ -25,8 +26,7 @@ expect_row 23 "     Exit from Tavelox (Y/N)?"
 [ "$(screen | sed -n '1,21p')" = "$(echo "$before" | sed -n '1,21p')" ] ||
     fail "the exit question changed the screen above it"
 type_text "n"
-sleep 0.3
-[ "$(screen)" = "$before" ] || fail "N did not leave the screen as it was"
+wait_rows 1 24 "$before" "N to the exit question"
 
 send Escape
 wait_for "Exit from Tavelox (Y/N)?"

@@ -12,13 +12,7 @@ wait_for "3>"
 before=$(screen)
 
 # back_to_before WHAT: the screen is again what it was before the window opened.
-back_to_before() {
-    for _ in $(seq 40); do
-        [ "$(screen)" = "$before" ] && return 0
-        sleep 0.05
-    done
-    fail "the screen changed after $1"
-}
+back_to_before() { wait_rows 1 24 "$before" "$1"; }
 
 # The word list, its first description, the last word's, and closing with Enter.
 send F1
@@ -52,6 +46,5 @@ back_to_before "F2 and Esc"
 send F2
 wait_for "Registers"
 send F2
-sleep 0.3
 back_to_before "F2 closed the window (it must not open it again)"
 echo "ok"

@@ -36,7 +36,7 @@ screen() { tmux_ capture-pane -p -t "$SESSION"; }
 
 # wait_for TEXT [SECONDS]: waits until the pane shows TEXT (a fixed string).
 wait_for() {
-    local text=$1 limit=${2:-5} waited=0
+    local text=$1 limit=${2:-10} waited=0
     until screen | grep -qF -- "$text"; do
         sleep 0.05
         waited=$((waited + 1))
@@ -68,6 +68,17 @@ fail() {
     exit 1
 }
 
+# wait_rows FIRST LAST EXPECTED WHAT: waits (10 s at the most, for a loaded machine) until
+# pane lines FIRST..LAST read EXPECTED; WHAT names the step in the failure.
+wait_rows() {
+    local first=$1 last=$2 expected=$3 what=$4 tries=0
+    until [ "$(screen | sed -n "${first},${last}p")" = "$expected" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || fail "the screen is not as expected after $what"
+        sleep 0.05
+    done
+}
+
 # ---- Recorded runs: the terminal's modes before and after, the pid, standard error ----
 
 # start_recorded COLUMNS ROWS [env assignments...]: starts the program in a fresh tmux
@@ -83,8 +94,9 @@ dir=$1
 shift
 stty -g >"$dir/before"
 sh -c 'echo $$ >"$0/pid"; exec env "$@"' "$dir" "$@" 2>"$dir/stderr"
-echo "exit status $?"
+status=$?
 stty -g >"$dir/after"
+echo "exit status $status"
 exec sleep 600
 SCRIPT
     tmux_ -f /dev/null new-session -d -s "$SESSION" -x "$columns" -y "$rows" \

@@ -30,8 +30,7 @@ send C-p
 wait_for "Pop-up window"
 expect_row 6 "    │              ╔═══════════════════════════════════════╗              │"
 send C-p
-sleep 0.3
-[ "$(screen | sed -n 1,19p)" = "$before" ] || fail "closing the pop-up did not give back the picture"
+wait_rows 1 19 "$before" "closing the pop-up"
 send C-x
 expect_terminal_restored
 
