@@ -181,7 +181,8 @@ Decoded DecodeCsi(std::string_view rest) {
            rest[finalAt] != '$') {
         ++finalAt;
     }
-    if (finalAt >= kLongestSequence) return Refused(finalAt);
+    // An overlong sequence is cut at the same place however its bytes arrive.
+    if (finalAt >= kLongestSequence) return Refused(kLongestSequence);
     if (finalAt >= rest.size()) return kNeedMore;
     auto final = static_cast<unsigned char>(rest[finalAt]);
     if (final != '$' && (final < 0x40 || final > 0x7E)) {
