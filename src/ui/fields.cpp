@@ -95,11 +95,20 @@ void RealField(double& value, const std::string& label, double lo, double hi, st
         text = display::FormatFixed(value, textWidth, decimals).substr(0, kMaxFieldText);
         result = 0;
     }
+    // The starting text rounds the value to its shown digits, and for the largest doubles
+    // (1.798E+0308) those digits lie beyond the double range: left as it is, such a text
+    // still stands for the value it was made from, or the field could not be left unchanged.
+    const std::string startText = text;
+    const double startValue = value;
     EditUntilValid(text, width, kChars, result, [&](std::string& t) {
         if (!t.empty() && t.front() == '.') t = ("0" + t).substr(0, kMaxFieldText);
         if (t.empty()) return false;
         double number = 0.0;
         bool ok = display::TextToReal(t, number);
+        if (!ok && t == startText) {
+            number = startValue;
+            ok = true;
+        }
         value = number;
         return ok && !(ranged && (value < lo || value > hi));
     });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,12 @@ std::vector<RealCase> RealCases() {
          Script("3-", {sc::kTab, sc::kBackspace, sc::kTab}), 3.0, 5, "3"},
         {"WiderThanTwentyIsFormattedTwentyWide", 100.0, 1, 0.0, 0.0, 30, 2,
          Script("1", {sc::kEnter}), 100.01, 0, "              100.01"},
+        // The largest double shows as 1.798E+0308, whose digits lie beyond the double range.
+        {"AnUneditedStartingTextBeyondTheDoubleRangeKeepsTheValue",
+         std::numeric_limits<double>::max(), 1, 0.0, 0.0, 12, 2, Script("", {sc::kTab}),
+         std::numeric_limits<double>::max(), 5, " 1.798E+0308"},
+        {"AnEditedTextBeyondTheDoubleRangeReopens", 1e307, 1, 0.0, 0.0, 12, 2,
+         Script("9", {sc::kTab, sc::kEsc}), 0.0, 1, " 1.000E+0309"},
     };
 }
 
