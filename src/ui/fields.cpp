@@ -95,9 +95,10 @@ void RealField(double& value, const std::string& label, double lo, double hi, st
         text = display::FormatFixed(value, textWidth, decimals).substr(0, kMaxFieldText);
         result = 0;
     }
-    // The starting text rounds the value to its shown digits, and for the largest doubles
-    // (1.798E+0308) those digits lie beyond the double range: left as it is, such a text
-    // still stands for the value it was made from, or the field could not be left unchanged.
+    // The starting text rounds the value to its shown digits. Left as it is, it still stands
+    // for the value it was made from: passing through a field must not round the value away
+    // (0.004 shown as 0.00), and for the largest doubles (1.798E+0308) the shown digits lie
+    // beyond the double range and would not convert at all.
     const std::string startText = text;
     const double startValue = value;
     EditUntilValid(text, width, kChars, result, [&](std::string& t) {
@@ -105,7 +106,7 @@ void RealField(double& value, const std::string& label, double lo, double hi, st
         if (t.empty()) return false;
         double number = 0.0;
         bool ok = display::TextToReal(t, number);
-        if (!ok && t == startText) {
+        if (t == startText) {
             number = startValue;
             ok = true;
         }

@@ -344,7 +344,7 @@ TEST_F(Worksheet, EditingInScientificModeLeavesNoTailOfTheLongerForm) {
     EXPECT_EQ(Span(9, 9, 29), "   123456.79         ") << "left in the fixed form";
     EXPECT_TRUE(AllAttr(9, 9, 20, kHighlight));
     EXPECT_TRUE(AllAttr(9, 21, 29, kNormal));
-    EXPECT_EQ(Reg(3), 123456.79) << "Tab keeps the text as it stands, to two decimals";
+    EXPECT_EQ(Reg(3), 123456.789) << "passing through the field keeps the exact value";
 }
 
 TEST_F(Worksheet, TheCursorIsHiddenExceptWhileAFieldIsEdited) {

@@ -90,6 +90,11 @@ std::vector<RealCase> RealCases() {
         {"AnUneditedStartingTextBeyondTheDoubleRangeKeepsTheValue",
          std::numeric_limits<double>::max(), 1, 0.0, 0.0, 12, 2, Script("", {sc::kTab}),
          std::numeric_limits<double>::max(), 5, " 1.798E+0308"},
+        // Passing through a field leaves the value exact, not rounded to the shown decimals.
+        {"AnUneditedStartingTextKeepsTheExactValue", 0.004, 1, 0.0, 0.0, 12, 2,
+         Script("", {sc::kTab}), 0.004, 5, "        0.00"},
+        {"AnEditedTextIsConverted", 0.004, 1, 0.0, 0.0, 12, 2,
+         Script("1", {sc::kBackspace, sc::kEnter}), 0.0, 0, "        0.0"},
         {"AnEditedTextBeyondTheDoubleRangeReopens", 1e307, 1, 0.0, 0.0, 12, 2,
          Script("9", {sc::kTab, sc::kEsc}), 0.0, 1, " 1.000E+0309"},
     };
