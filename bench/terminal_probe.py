@@ -3,12 +3,19 @@
 costs the terminal and the machine.
 
 Figures, each the median over --runs runs:
+  - start-up: seconds from the fork that runs the program to the last byte of its first
+    screen (the program then waits for a key), and the bytes of that screen; --expect names
+    texts the first screen must hold,
   - bytes written per typed character (the --type text, one character at a time),
   - bytes written for each --step (a key script, e.g. opening and closing a pop-up),
   - processor time (user + system) used while idle for --idle seconds,
   - peak resident memory (VmHWM).
 
-Run it by hand, not in CI (it takes --idle seconds per run):
+With --baseline PROGRAM the start-up of another program (a minimal curses one) is timed
+too, --startup-runs times each, the two taking turns, and the ratio of the medians shown.
+
+Run it by hand, not in CI (it takes --idle seconds per run); bench/measure.sh runs it on
+Tavelox with every figure the README shows:
   bench/terminal_probe.py build/terminal/tests/e2e/terminal_demo
   bench/terminal_probe.py --setup '' --type '1 2 +' --step 'stack window=<F2>' --step 'close=<Esc>' \\
       --quit '<Esc>y' build/release/tavelox
@@ -60,9 +67,11 @@ def parse_keys(script):
     return keys
 
 
-def read_until_quiet(fd, quiet=QUIET_SECONDS, limit=10.0):
-    """Everything the program writes until it has been quiet for `quiet` seconds."""
+def read_timed(fd, quiet, limit=10.0):
+    """Everything the program writes until it has been quiet for `quiet` seconds, and the
+    time (time.monotonic) its last byte came, or None."""
     data = b""
+    last = None
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         ready, _, _ = select.select([fd], [], [], quiet)
@@ -74,8 +83,13 @@ def read_until_quiet(fd, quiet=QUIET_SECONDS, limit=10.0):
             break
         if not chunk:
             break
+        last = time.monotonic()
         data += chunk
-    return data
+    return data, last
+
+
+def read_until_quiet(fd, quiet=QUIET_SECONDS):
+    return read_timed(fd, quiet)[0]
 
 
 def cpu_seconds(pid):
@@ -92,17 +106,64 @@ def peak_rss_kib(pid):
     return 0
 
 
-def one_run(args):
-    rows, columns = (int(n) for n in args.size.lower().split("x")[::-1])
+def spawn(argv, size, env):
+    """Starts argv in a new pseudo-terminal of `size` (COLUMNSxROWS); (pid, fd)."""
+    columns, rows = (int(n) for n in size.lower().split("x"))
     pid, fd = pty.fork()
     if pid == 0:
+        # The size is set before the exec, so that the program never sees another one.
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         os.environ.update({"TERM": "xterm-256color", "LANG": "C.UTF-8"})
-        for assignment in args.env:
+        for assignment in env:
             name, _, value = assignment.partition("=")
             os.environ[name] = value
-        os.execvp(args.program[0], args.program)
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-    figures = {"start": len(read_until_quiet(fd, quiet=0.5))}
+        try:
+            os.execvp(argv[0], argv)
+        except OSError as error:
+            os.write(2, f"{argv[0]}: {error}\n".encode())
+        os._exit(127)
+    return pid, fd
+
+
+def first_screen(fd, started, expect):
+    """The first screen's bytes and the seconds from `started` to its last byte."""
+    data, last = read_timed(fd, quiet=0.3)
+    text = data.decode("utf-8", "replace")
+    missing = [marker for marker in expect if marker not in text]
+    if last is None or missing:
+        raise SystemExit(f"the first screen lacks {missing}: {data[:400]!r}")
+    return data, last - started
+
+
+def finish(pid, fd, quit_keys):
+    """Types quit_keys and waits for the program to end (killing it after 2 s)."""
+    for key in quit_keys:
+        os.write(fd, key)
+        read_until_quiet(fd)
+    for _ in range(100):
+        done, _ = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        time.sleep(0.02)
+    else:
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+    os.close(fd)
+
+
+def startup_seconds(argv, args, expect, quit_keys):
+    started = time.monotonic()
+    pid, fd = spawn(argv, args.size, args.env)
+    _, seconds = first_screen(fd, started, expect)
+    finish(pid, fd, quit_keys)
+    return seconds
+
+
+def one_run(args):
+    started = time.monotonic()
+    pid, fd = spawn(args.program, args.size, args.env)
+    data, seconds = first_screen(fd, started, args.expect)
+    figures = {"start-up ms": seconds * 1000, "start bytes": len(data)}
     for key in parse_keys(args.setup):
         os.write(fd, key)
         read_until_quiet(fd)
@@ -127,25 +188,28 @@ def one_run(args):
     figures["idle cpu s"] = cpu_seconds(pid) - before
     figures["peak rss MiB"] = peak_rss_kib(pid) / 1024
 
-    for key in parse_keys(args.quit):
-        os.write(fd, key)
-        read_until_quiet(fd)
-    for _ in range(100):
-        done, _ = os.waitpid(pid, os.WNOHANG)
-        if done:
-            break
-        time.sleep(0.02)
-    else:
-        os.kill(pid, signal.SIGKILL)
-        os.waitpid(pid, 0)
-    os.close(fd)
+    finish(pid, fd, parse_keys(args.quit))
     return figures
+
+
+def report(title, runs):
+    print(title)
+    for name in runs[0]:
+        values = [run[name] for run in runs]
+        print(f"  {name:24} {statistics.median(values):10.2f}   (runs: "
+              + ", ".join(f"{v:.2f}" for v in values) + ")")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--size", default="80x25", help="COLUMNSxROWS")
+    parser.add_argument("--expect", action="append", default=[],
+                        help="a text the program's first screen holds (repeatable)")
+    parser.add_argument("--baseline", help="a program whose start-up is timed for comparison")
+    parser.add_argument("--baseline-quit", default="q", help="keys that end the baseline")
+    parser.add_argument("--startup-runs", type=int, default=21,
+                        help="start-up timings of the program and of the baseline")
     parser.add_argument("--env", action="append", default=[], help="NAME=VALUE for the program")
     parser.add_argument("--setup", default="\\x14",
                         help="keys sent before measuring (the demo's: stop showing key codes)")
@@ -160,11 +224,25 @@ def main():
         args.step = ["pop-up open=\\x10", "pop-up close=\\x10"]
 
     runs = [one_run(args) for _ in range(args.runs)]
-    print(f"{' '.join(args.program)}: medians over {args.runs} runs at {args.size}")
-    for name in runs[0]:
-        values = [run[name] for run in runs]
-        print(f"  {name:24} {statistics.median(values):10.2f}   (runs: "
-              + ", ".join(f"{v:.2f}" for v in values) + ")")
+    report(f"{' '.join(args.program)}: medians over {args.runs} runs at {args.size}", runs)
+    if args.baseline:
+        quit_keys = parse_keys(args.quit)
+        baseline_quit = parse_keys(args.baseline_quit)
+        timings = []
+        for turn in range(args.startup_runs):
+            # Turn about, so that neither program always follows the other.
+            pair = [("program", args.program, args.expect, quit_keys),
+                    ("baseline", [args.baseline], [], baseline_quit)]
+            timing = {}
+            for name, argv, expect, keys in pair[::1 if turn % 2 == 0 else -1]:
+                timing[name] = startup_seconds(argv, args, expect, keys) * 1000
+            timings.append(timing)
+        program = statistics.median(t["program"] for t in timings)
+        baseline = statistics.median(t["baseline"] for t in timings)
+        report(f"start-up, medians over {args.startup_runs} runs each, taking turns", [
+            {"program ms": t["program"], "baseline ms": t["baseline"]} for t in timings])
+        print(f"  {'program / baseline':24} {program / baseline:10.2f}   "
+              f"({args.program[0]} / {args.baseline})")
 
 
 if __name__ == "__main__":

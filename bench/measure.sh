@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Every speed and size figure of the README's "Speed and size" in one run, on the program
+# as built in BUILD (build/release by default, configured as a Release build when missing):
+# the terminal probe on the real program in an 80 x 24 pseudo-terminal (start-up against a
+# minimal ncursesw program, bytes written, idle processor time, peak memory), then the
+# medians of the Google Benchmarks. Takes about two minutes; run it on a quiet machine.
+#   bench/measure.sh [BUILD]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/release}
+benches=(display_format_bench engine_line_bench finance_solver_bench)
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target tavelox minimal_curses "${benches[@]}" >/dev/null
+echo "$(grep -m1 CMAKE_BUILD_TYPE: "$build/CMakeCache.txt") in $build, $(nproc) processors"
+
+# 40 characters typed at the prompt one by one, then Enter on the line; each pop-up screen
+# opened from the prompt and closed again.
+python3 "$root/bench/terminal_probe.py" --size 80x24 --runs 5 --idle 10 \
+    --expect "Tavelox Version 1.1" --expect "{Empty}" --expect "0>" --expect "┘" \
+    --setup '' --type '12.5 7.25 + 3 * 100 4 / - 2 ^ 9 8 76 + +' \
+    --step 'echoed line (Enter)=<Enter>' \
+    --step 'F1 word list open=<F1>' --step 'F1 word list close=<Esc>' \
+    --step 'F2 stack window open=<F2>' --step 'F2 stack window close=<Esc>' \
+    --step 'F3 worksheet open=<F3>' --step 'F3 worksheet close=<Esc>' \
+    --step 'Esc exit question=<Esc>' --step 'exit question N=n' \
+    --quit '<Esc>y' --baseline "$build/bench/minimal_curses" --startup-runs 31 "$build/tavelox"
+
+echo
+echo "Google Benchmarks, medians of 9 repetitions"
+for bench in "${benches[@]}"; do
+    "$build/bench/$bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+        --benchmark_min_time=0.2 2>/dev/null | grep '_median' | sed "s/^/  $bench  /"
+done
