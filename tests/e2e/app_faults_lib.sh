@@ -3,20 +3,6 @@
 # Core dumps of the SIGQUIT runs would land in the test's folder.
 ulimit -c 0
 
-# restart COLUMNS ROWS [env assignments or a command...]: the program in a fresh tmux
-# server, as start_recorded does. A server started while the old one is still shutting
-# down fails with "server exited unexpectedly", so the old one is waited for first.
-restart() {
-    tmux_ kill-server 2>/dev/null || true
-    local tries=0 answer
-    until answer=$(tmux_ list-sessions 2>&1)
-        [[ $answer == *"no server running"* || $answer == *"error connecting"* ]]; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 500 ] || fail "the previous tmux server does not end"
-        sleep 0.02
-    done
-    start_recorded "$@"
-}
 
 # open_screen WHAT: at the first prompt, opens WHAT (prompt: a line being typed, F1, F2,
 # F3, exit: the exit question) and waits until it shows.

@@ -65,7 +65,7 @@ leave() {
 }
 
 # The pictures at a size that never changes.
-restart 80 24
+start_recorded 80 24
 wait_for "0>"
 first_screen=$(screen)
 type_text "1 2 3"
@@ -98,7 +98,7 @@ wait_raw_mode() {
 # start_resized SIZE SCREEN EXPECTED: from SIZE, the session with SCREEN open through the
 # resizes, ending on EXPECTED.
 start_resized() {
-    restart "${1%x*}" "${1#*x}"
+    start_recorded "${1%x*}" "${1#*x}"
     wait_raw_mode
     settle "$1" "$first_screen"
     session_keys "$2"

@@ -10,7 +10,7 @@ source "$(dirname "$0")/app_faults_lib.sh"
 # SIGNAL; the shell sees it killed by that signal.
 end_by_signal() {
     local signal=$1 screen_open=$2
-    restart 80 24
+    start_recorded 80 24
     open_screen "$screen_open"
     kill -s "${signal#SIG}" "$(program_pid)"
     wait_ended 1000
@@ -31,7 +31,7 @@ end_by_signal SIGTERM exit
 close_terminal() {
     local how=$1 screen_open=$2
     shift 2
-    restart 80 24 "$@"
+    start_recorded 80 24 "$@"
     open_screen "$screen_open"
     tmux_ "$how" -t "$SESSION" 2>/dev/null || tmux_ "$how"
     wait_ended 1000

@@ -14,7 +14,7 @@ UTF8_LOCALE="LC_ALL= LC_CTYPE= LANG=C.UTF-8"
 # terminal nothing.
 refused() {
     local message=${!#}
-    restart 80 24 "${@:1:$#-1}"
+    start_recorded 80 24 "${@:1:$#-1}"
     wait_for "exit status 1"
     expect_terminal_restored
     expect_row 1 "exit status 1"
@@ -68,7 +68,7 @@ expect_codes() {
 # window opens and closes; the exit gives the terminal back.
 usable() {
     local env=$1 horizontal vertical corners
-    restart 80 24 $env
+    start_recorded 80 24 $env
     wait_for "0>"
     if [[ $env == *"LANG=C.UTF-8"* ]]; then
         horizontal="─" vertical="│" corners="┌┐└┘"

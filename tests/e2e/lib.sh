@@ -15,6 +15,19 @@ cleanup() {
     tmux_ kill-server 2>/dev/null || true
     rm -rf "$RUN_DIR"
 }
+
+# kill_server: ends this test's tmux server and waits until it is gone, so that a
+# new-session right after it does not reach the dying server.
+kill_server() {
+    tmux_ kill-server 2>/dev/null || true
+    local tries=0 answer
+    until answer=$(tmux_ list-sessions 2>&1)
+        [[ $answer == *"no server running"* || $answer == *"error connecting"* ]]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 500 ] || { echo "the previous tmux server does not end" >&2; exit 1; }
+        sleep 0.02
+    done
+}
 trap cleanup EXIT
 
 # start_tavelox COLUMNS ROWS [env assignments...]: starts the program and waits for its
@@ -87,7 +100,7 @@ wait_rows() {
 start_recorded() {
     local columns=$1 rows=$2
     shift 2
-    tmux_ kill-server 2>/dev/null || true
+    kill_server
     rm -f "$RUN_DIR"/before "$RUN_DIR"/after "$RUN_DIR"/pid "$RUN_DIR"/stderr
     cat >"$RUN_DIR/run.sh" <<'SCRIPT'
 dir=$1

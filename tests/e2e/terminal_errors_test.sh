@@ -20,7 +20,7 @@ expect_one_line "$err" "standard input and output must be a terminal"
 
 # One of them is the terminal (a tmux pane), the other is not.
 for redirect in "</dev/null" ">$out"; do
-    tmux_ kill-server 2>/dev/null || true
+    kill_server
     rm -f "$out" "$err"
     tmux_ -f /dev/null new-session -d -s "$SESSION" -x 80 -y 24 \
         "TERM=xterm-256color $TAVELOX_BIN $redirect 2>$err; echo \"exit status \$?\"; sleep 600"
