@@ -3,7 +3,7 @@
 # As root it uses apt-get; otherwise it names the missing packages and stops.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux python3)
 if [ "${1:-}" = "--dev" ]; then
   packages+=(clang libclang-rt-14-dev gcovr groff-base man-db)
 fi
