@@ -27,13 +27,18 @@ void ScrollWindowUp() {
     }
 }
 
-void NextRow() {
-    cursorColumn = window.Left;
+// One row down, scrolling the window at its bottom; the column stays.
+void LineFeed() {
     if (cursorRow < window.Bottom) {
         ++cursorRow;
     } else {
         ScrollWindowUp();
     }
+}
+
+void NextRow() {
+    cursorColumn = window.Left;
+    LineFeed();
 }
 
 }  // namespace
@@ -91,11 +96,7 @@ void WriteChar(std::uint8_t ch) {
             Beep();
             return;
         case 10:
-            if (cursorRow < window.Bottom) {
-                ++cursorRow;
-            } else {
-                ScrollWindowUp();
-            }
+            LineFeed();
             return;
         case 13:
             cursorColumn = window.Left;
