@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ const std::string kShortLine = "1 2 +";
 
 void EvaluateRepeatedly(benchmark::State& state, const std::string& line) {
     platform::scripted::Reset();
-    engine::InitCalcState();
+    state::InitCalcState();
     platform::SetTextWindow(6, 6, 74, 15);
     for (auto _ : state) {
-        engine::Calc.CommandLine = line;
+        state::Calc.CommandLine = line;
         engine::EvaluateLine();
     }
     if (platform::scripted::BeepCount() != 0) state.SkipWithError("the line failed");
-    benchmark::DoNotOptimize(engine::Calc.ValueStack);
+    benchmark::DoNotOptimize(state::Calc.ValueStack);
 }
 
 void BM_EvaluateFullLine(benchmark::State& state) {

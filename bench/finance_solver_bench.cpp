@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/calc_state.h"
 #include "finance/tvm_solver.h"
+#include "state/calc_state.h"
 
 namespace {
 
@@ -14,16 +14,16 @@ namespace {
 constexpr std::array<double, 6> kMortgage = {0, 360, 6, 100000, -599.55, 0};
 
 void Solve(benchmark::State& state, std::int16_t which, std::uint8_t timing) {
-    engine::InitCalcState();
-    engine::Calc.WorksheetSettings.CF = 12;
-    engine::Calc.WorksheetSettings.PF = 12;
-    engine::Calc.WorksheetSettings.PaymentTiming = timing;
+    state::InitCalcState();
+    state::Calc.WorksheetSettings.CF = 12;
+    state::Calc.WorksheetSettings.PF = 12;
+    state::Calc.WorksheetSettings.PaymentTiming = timing;
     for (auto _ : state) {
-        engine::Calc.FinancialRegisters = kMortgage;
+        state::Calc.FinancialRegisters = kMortgage;
         finance::SolveTimeValue(which);
-        benchmark::DoNotOptimize(engine::Calc.FinancialRegisters);
+        benchmark::DoNotOptimize(state::Calc.FinancialRegisters);
     }
-    if (engine::Calc.ErrorFlag) state.SkipWithError("the solve failed");
+    if (state::Calc.ErrorFlag) state.SkipWithError("the solve failed");
 }
 
 BENCHMARK_CAPTURE(Solve, N, 1, 1);

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "engine/calc_state.h"
 #include "fuzz_check.h"
+#include "state/calc_state.h"
 
 inline void CheckCalcInvariants() {
-    const engine::CalcState& c = engine::Calc;
-    FUZZ_CHECK(c.ValueStack.Depth >= 0 && c.ValueStack.Depth <= engine::kStackSize, "Depth %d",
+    const state::CalcState& c = state::Calc;
+    FUZZ_CHECK(c.ValueStack.Depth >= 0 && c.ValueStack.Depth <= state::kStackSize, "Depth %d",
                c.ValueStack.Depth);
     FUZZ_CHECK(c.BracketState >= 0 && c.BracketState <= 2, "BracketState %d", c.BracketState);
     FUZZ_CHECK(!c.ErrorFlag, "ErrorFlag left set");
-    for (int i = 1; i <= engine::kStackSize; ++i)
+    for (int i = 1; i <= state::kStackSize; ++i)
         FUZZ_CHECK(std::isfinite(c.ValueStack.Slots[i]), "slot %d holds %g", i,
                    c.ValueStack.Slots[i]);
     for (int k = 0; k < 10; ++k)

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "calc_invariants.h"
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "fuzz_check.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
 #include "screen_checks.h"
+#include "state/calc_state.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void CheckCursor() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::scripted::Reset();
-    engine::InitCalcState();
+    state::InitCalcState();
     platform::SetTextWindow(kMainInterior.Left, kMainInterior.Top, kMainInterior.Right,
                             kMainInterior.Bottom);
     platform::SetForeground(14);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = input.find('\n');
         std::string_view line = input.substr(0, end);
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-        engine::Calc.CommandLine = std::string(line.substr(0, kMaxLine));
+        state::Calc.CommandLine = std::string(line.substr(0, kMaxLine));
         engine::EvaluateLine();
         FUZZ_CHECK(platform::WhereX() == 1, "the line's output did not end with a line end");
         CheckCalcInvariants();

@@ -16,11 +16,11 @@
 
 #include "app/main_loop.h"
 #include "calc_invariants.h"
-#include "engine/calc_state.h"
 #include "fuzz_check.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
 #include "screen_checks.h"
+#include "state/calc_state.h"
 #include "ui/cursor.h"
 #include "ui/popup_window.h"
 
@@ -133,7 +133,7 @@ void CloseAllWindows() {
 void StartFresh() {
     CloseAllWindows();
     sc::Reset();
-    engine::InitCalcState();
+    state::InitCalcState();
 }
 
 // The screen at the first prompt of a run without keys.
@@ -151,7 +151,7 @@ const platform::ScreenBuffer& FirstPromptScreen() {
 void CheckAtPrompt(const platform::ScreenBuffer& first) {
     FUZZ_CHECK(ui::WindowDepth() == 1, "%d pop-up windows open at the prompt", ui::WindowDepth());
     CheckCalcInvariants();
-    const engine::WorksheetSettingsRecord& ws = engine::Calc.WorksheetSettings;
+    const state::WorksheetSettingsRecord& ws = state::Calc.WorksheetSettings;
     FUZZ_CHECK(ws.WorksheetField >= 1 && ws.WorksheetField <= 15, "WorksheetField %d",
                ws.WorksheetField);
     FUZZ_CHECK(!ui::InsertMode, "insert mode left on at the prompt");
@@ -160,7 +160,7 @@ void CheckAtPrompt(const platform::ScreenBuffer& first) {
                shape.Last);
 
     CheckTextWindowIsMainInterior();
-    const std::string prompt = std::to_string(engine::Calc.ValueStack.Depth) + ">";
+    const std::string prompt = std::to_string(state::Calc.ValueStack.Depth) + ">";
     const std::string row = platform::ScreenRowBytes(platform::ScreenCursorRow());
     FUZZ_CHECK(row.compare(kMainInterior.Left - 1, prompt.size(), prompt) == 0 &&
                    platform::WhereX() == static_cast<int>(prompt.size()) + 1,

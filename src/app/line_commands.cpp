@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "display/radix.h"
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
-#include "engine/rounding.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace app {
 
@@ -46,7 +46,7 @@ void UpperCaseLine(std::string& line) {
 // point, which can land on the wrong side of a multiple of 7), and a negative day is
 // brought into the week by adding 7, so day -1 is a Sunday and day -2 a Saturday.
 void ShowDayOfWeek() {
-    const engine::ValueStackRecord& stack = engine::Calc.ValueStack;
+    const state::ValueStackRecord& stack = state::Calc.ValueStack;
     if (stack.Depth == 0) {
         platform::WriteText("Stack is empty");
         platform::WriteLineEnd();
@@ -54,14 +54,14 @@ void ShowDayOfWeek() {
     }
     long double t = static_cast<long double>(stack.Slots[stack.Depth]) + 1.0L;
     long double whole = std::trunc(std::fmod(t, 7.0L));  // a whole number in -6..6
-    std::int32_t index = engine::Trunc(static_cast<double>(whole));
+    std::int32_t index = state::Trunc(static_cast<double>(whole));
     if (index < 0) index += 7;
     platform::WriteText(kDayNames[static_cast<std::size_t>(index)]);
     platform::WriteLineEnd();
 }
 
 void EvaluateEmptyLine() {
-    engine::Calc.CommandLine.clear();
+    state::Calc.CommandLine.clear();
     engine::EvaluateLine();
 }
 
@@ -87,7 +87,7 @@ void RunLineCommand(LineCommand command) {
 
 void ProcessLine() {
     platform::WriteLineEnd();
-    std::string& line = engine::Calc.CommandLine;
+    std::string& line = state::Calc.CommandLine;
     UpperCaseLine(line);
     for (const LineCommandEntry& entry : kLineCommands) {
         if (line == entry.Name) {

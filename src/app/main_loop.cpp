@@ -13,10 +13,10 @@
 #include "app/help_list.h"
 #include "app/line_commands.h"
 #include "app/stack_window.h"
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 #include "toolkit/toolkit.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
@@ -91,24 +91,24 @@ void BackToColumnOne() {
 }
 
 void WritePrompt() {
-    platform::WriteText(std::to_string(engine::Calc.ValueStack.Depth));
+    platform::WriteText(std::to_string(state::Calc.ValueStack.Depth));
     platform::WriteText(">");
 }
 
 // Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
 void EditAndProcessLine() {
-    ui::EditLine(engine::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
     ProcessLine();
 }
 
 // F3. A pending copy first stores the value computed meanwhile into the register whose
 // number lies under it, then the worksheet reopens on that register's field.
 void RunWorksheetVisit() {
-    engine::WorksheetSettingsRecord& settings = engine::Calc.WorksheetSettings;
+    state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
     if (settings.PendingCopy) {
         settings.PendingCopy = false;
-        engine::Calc.CommandLine = "SWAP F!";
+        state::Calc.CommandLine = "SWAP F!";
         platform::WriteLineEnd();
         engine::EvaluateLine();
     }
@@ -145,16 +145,16 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
         case KeyAction::kExitQuestion:
             return AskToExit();
         case KeyAction::kEmptyLine:
-            engine::Calc.CommandLine.clear();
+            state::Calc.CommandLine.clear();
             platform::WriteLineEnd();
             engine::EvaluateLine();
             break;
         case KeyAction::kRecallLine:
-            engine::Calc.CommandLine = engine::Calc.PreviousLine;
+            state::Calc.CommandLine = state::Calc.PreviousLine;
             EditAndProcessLine();
             break;
         case KeyAction::kStartLine:
-            engine::Calc.CommandLine = std::string(1, static_cast<char>(key.Ascii));
+            state::Calc.CommandLine = std::string(1, static_cast<char>(key.Ascii));
             EditAndProcessLine();
             break;
     }
@@ -186,7 +186,7 @@ bool RunPass() {
 void MainLoop() {
     ui::PopupWindow(5, 5, 75, 16, kBlue, kYellow, kSingleLine);
     platform::ClearWindow();
-    engine::Calc.CommandLine.clear();
+    state::Calc.CommandLine.clear();
     engine::EvaluateLine();
 
     while (!RunPass()) {
@@ -204,7 +204,7 @@ void MainLoop() {
     platform::WriteLineEnd();
     platform::WriteText(kBannerKeys);
     platform::WriteLineEnd();
-    engine::InitCalcState();
+    state::InitCalcState();
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

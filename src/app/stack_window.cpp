@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "display/number_format.h"
-#include "engine/calc_state.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 #include "toolkit/toolkit.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
@@ -31,12 +31,12 @@ constexpr std::uint8_t kMaxValueWidth = 23;
 constexpr std::string_view kEmptyMarker = "{Empty}";
 
 std::uint8_t FittedWidth() {
-    return std::min(engine::Calc.DisplayFormat.Width, kMaxValueWidth);
+    return std::min(state::Calc.DisplayFormat.Width, kMaxValueWidth);
 }
 
 // The value in the display format, a fixed width cut down to what the window has room for.
 void WriteFittedValue(double x) {
-    const engine::DisplayFormatRecord& format = engine::Calc.DisplayFormat;
+    const state::DisplayFormatRecord& format = state::Calc.DisplayFormat;
     if (format.FixedMode && format.Width > kMaxValueWidth) {
         display::WriteFixed(x, kMaxValueWidth, format.Decimals);
     } else {
@@ -45,7 +45,7 @@ void WriteFittedValue(double x) {
 }
 
 void WriteStackColumn() {
-    const engine::ValueStackRecord& stack = engine::Calc.ValueStack;
+    const state::ValueStackRecord& stack = state::Calc.ValueStack;
     toolkit::ToolkitGotoXY(2, 1);
     platform::WriteText("Stack");
     platform::WriteLineEnd();
@@ -71,7 +71,7 @@ void WriteRegisterColumn() {
         platform::WriteText("\xB3");
         platform::WriteText(display::IntToText(static_cast<std::int16_t>(k), 2));
         platform::WriteText(":");
-        WriteFittedValue(engine::Calc.RegisterFile[k]);
+        WriteFittedValue(state::Calc.RegisterFile[k]);
     }
 }
 

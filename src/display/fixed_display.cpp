@@ -4,9 +4,9 @@
 #include <string>
 
 #include "display/number_format.h"
-#include "engine/calc_state.h"
-#include "engine/rounding.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace display {
 
@@ -25,7 +25,7 @@ double DecadeEstimate(double x) {
     if (x == 0.0) return 0.0;
     double quotient =
         static_cast<double>(std::log(std::fabs(static_cast<long double>(x))) / kLn10Approximation);
-    return engine::RoundHalfEven(quotient);
+    return state::RoundHalfEven(quotient);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals) {
 }
 
 void WriteValue(double x) {
-    const engine::DisplayFormatRecord& format = engine::Calc.DisplayFormat;
+    const state::DisplayFormatRecord& format = state::Calc.DisplayFormat;
     if (format.FixedMode) {
         WriteFixed(x, format.Width, format.Decimals);
     } else {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "display/justify.h"
-#include "engine/calc_state.h"
-#include "engine/rounding.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace display {
 
@@ -26,12 +26,12 @@ void WriteLine(const std::string& text) {
 }  // namespace
 
 void ShowInRadix(double base) {
-    const engine::ValueStackRecord& stack = engine::Calc.ValueStack;
+    const state::ValueStackRecord& stack = state::Calc.ValueStack;
     if (stack.Depth < 1) {
         WriteLine("Stack is empty");
         return;
     }
-    double v = engine::Int(stack.Slots[static_cast<std::size_t>(stack.Depth)]);
+    double v = state::Int(stack.Slots[static_cast<std::size_t>(stack.Depth)]);
     // Written as a range test rather than two "outside" tests so that a NaN is refused too.
     // A top in (-1, 0) truncates to -0.0, which passes and shows as 0.
     if (!(v >= 0.0 && v <= kLargestShown)) {
@@ -42,14 +42,14 @@ void ShowInRadix(double base) {
     places += '0';
     // The place count bounds the loop whatever the base; for 2 and 16 it is never reached.
     for (int p = kRadixPlaces - 1; v > 0.0 && p >= 0; --p) {
-        double q = engine::Int(v / base);
+        double q = state::Int(v / base);
         double r = v - q * base;
-        int digit = engine::TruncatesInto(r, 0.0, 15.0) ? engine::Trunc(r) : 0;
+        int digit = state::TruncatesInto(r, 0.0, 15.0) ? state::Trunc(r) : 0;
         places[static_cast<std::size_t>(p)] = kRadixDigits[digit];
         v = q;
     }
     std::size_t first = places.find_first_not_of(' ');
-    WriteLine(RightJustify(places.substr(first), engine::Calc.DisplayFormat.Width));
+    WriteLine(RightJustify(places.substr(first), state::Calc.DisplayFormat.Width));
 }
 
 }  // namespace display

@@ -1,36 +1,38 @@
 // The arithmetic words + - * / \ %. For a b, b is on top and is popped first. Each result
 // is formed in extended precision and rounded to double once, when it is pushed.
-#include "engine/calc_state.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
+#include "state/calc_state.h"
 
 namespace engine {
 
 namespace {
-long double Extended(double x) { return static_cast<long double>(x); }
+long double Extended(double x) {
+    return static_cast<long double>(x);
+}
 }  // namespace
 
 void Add() {
-    double b = PopValue();
-    double a = PopValue();
+    double b = state::PopValue();
+    double a = state::PopValue();
     PushResult(static_cast<double>(Extended(a) + b), a, b);
 }
 
 void Subtract() {
-    double b = PopValue();
-    double a = PopValue();
+    double b = state::PopValue();
+    double a = state::PopValue();
     PushResult(static_cast<double>(Extended(a) - b), a, b);
 }
 
 void Multiply() {
-    double b = PopValue();
-    double a = PopValue();
+    double b = state::PopValue();
+    double a = state::PopValue();
     PushResult(static_cast<double>(Extended(a) * b), a, b);
 }
 
 void Divide() {
-    double b = PopValue();
-    double a = PopValue();
+    double b = state::PopValue();
+    double a = state::PopValue();
     if (b == 0.0) {  // negative zero too
         Refuse(a, b, ">Data error: ");
         return;
@@ -39,7 +41,7 @@ void Divide() {
 }
 
 void Reciprocal() {
-    double a = PopValue();
+    double a = state::PopValue();
     if (a == 0.0) {
         Refuse(a);
         return;
@@ -48,8 +50,8 @@ void Reciprocal() {
 }
 
 void Percent() {
-    double b = PopValue();
-    double a = PopValue();
+    double b = state::PopValue();
+    double a = state::PopValue();
     // The product is held in extended precision, so it may pass the double range on its way
     // to a result that lies inside it.
     long double percent = static_cast<long double>(a) * b / 100.0L;

@@ -2,10 +2,10 @@
 // conversion's own failures handled around it.
 #include <cmath>
 
-#include "engine/calc_state.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
 #include "numeric/calendar.h"
+#include "state/calc_state.h"
 
 namespace engine {
 
@@ -17,12 +17,12 @@ constexpr double kHourLimit = 2147483648.0;  // 2^31
 }  // namespace
 
 void ToHms() {
-    double x = PopValue();
+    double x = state::PopValue();
     PushResult(numeric::HoursToHms(x), x);
 }
 
 void ToHours() {
-    double x = PopValue();
+    double x = state::PopValue();
     if (std::fabs(x) >= kHourLimit) {
         Refuse(x);
         return;
@@ -33,12 +33,12 @@ void ToHours() {
 void ToJdn() {
     // For year 0 the conversion reports "Invalid year: " itself and yields its argument,
     // which is pushed like any result; the line stops on the flag it set.
-    double x = PopValue();
+    double x = state::PopValue();
     PushResult(numeric::DateToJdn(x), x);
 }
 
 void ToDate() {
-    double x = PopValue();
+    double x = state::PopValue();
     PushResult(numeric::JdnToDate(x), x);
 }
 

@@ -1,16 +1,16 @@
 // The constant words PI and E.
 #include <numbers>
 
-#include "engine/calc_state.h"
 #include "engine/words.h"
+#include "state/calc_state.h"
 
 namespace engine {
 
 void PushPi() {
-    PushValue(std::numbers::pi);
+    state::PushValue(std::numbers::pi);
 }
 void PushE() {
-    PushValue(std::numbers::e);
+    state::PushValue(std::numbers::e);
 }
 
 }  // namespace engine

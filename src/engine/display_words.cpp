@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/calc_state.h"
-#include "engine/rounding.h"
 #include "engine/words.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace engine {
 
@@ -23,17 +23,17 @@ std::uint8_t Modulo256(double whole) {
 }  // namespace
 
 void ScientificFormat() {
-    Calc.DisplayFormat.FixedMode = false;
+    state::Calc.DisplayFormat.FixedMode = false;
 }
 
 void FixedFormat() {
-    Calc.DisplayFormat.FixedMode = true;  // before the pop, so an empty stack still switches
-    double x = PopValue();
-    Calc.DisplayFormat.Width = Modulo256(Int(x));
+    state::Calc.DisplayFormat.FixedMode = true;  // before the pop, so an empty stack still switches
+    double x = state::PopValue();
+    state::Calc.DisplayFormat.Width = Modulo256(state::Int(x));
     // Ten times the fraction is exact in extended precision, so only a true half rounds to
     // even: 12.2, held just below 12.2, still gives 2.
-    long double tenths = 10.0L * Frac(x);
-    Calc.DisplayFormat.Decimals = Modulo256(static_cast<double>(std::nearbyint(tenths)));
+    long double tenths = 10.0L * state::Frac(x);
+    state::Calc.DisplayFormat.Decimals = Modulo256(static_cast<double>(std::nearbyint(tenths)));
 }
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 // (word_results.h).
 #include <cmath>
 
-#include "engine/calc_state.h"
-#include "engine/rounding.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
 #include "numeric/elementary.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace engine {
 
@@ -17,10 +17,10 @@ namespace {
 // TAN, ASIN and ACOS: the routine reports its own domain error, and then, as after a failed
 // pop, the operand goes back unchanged.
 void PushCheckedFunction(double (*function)(double)) {
-    double x = PopValue();
+    double x = state::PopValue();
     double y = function(x);
-    if (Calc.ErrorFlag) {
-        PushValue(x);
+    if (state::Calc.ErrorFlag) {
+        state::PushValue(x);
         return;
     }
     PushResult(y, x);
@@ -28,9 +28,9 @@ void PushCheckedFunction(double (*function)(double)) {
 
 // LN and LOG take no logarithm of zero or a negative number.
 void PushLogarithm(double (*logarithm)(double)) {
-    double x = PopValue();
+    double x = state::PopValue();
     if (x > 0.0) {
-        PushValue(logarithm(x));
+        state::PushValue(logarithm(x));
     } else {
         Refuse(x);
     }
@@ -43,11 +43,11 @@ double NaturalLogOf(double x) {
 }  // namespace
 
 void RaiseToPower() {
-    double b = PopValue();
-    double a = PopValue();
-    if (Calc.ErrorFlag) {  // a missing operand: put both back rather than compute
-        PushValue(a);
-        PushValue(b);
+    double b = state::PopValue();
+    double a = state::PopValue();
+    if (state::Calc.ErrorFlag) {  // a missing operand: put both back rather than compute
+        state::PushValue(a);
+        state::PushValue(b);
         return;
     }
     // Power's own refusal writes its line and yields 0, which is pushed as a result.
@@ -55,10 +55,10 @@ void RaiseToPower() {
 }
 
 void Sine() {
-    PushValue(std::sin(PopValue()));
+    state::PushValue(std::sin(state::PopValue()));
 }
 void Cosine() {
-    PushValue(std::cos(PopValue()));
+    state::PushValue(std::cos(state::PopValue()));
 }
 void Tangent() {
     PushCheckedFunction(numeric::Tan);
@@ -70,28 +70,28 @@ void ArcCosine() {
     PushCheckedFunction(numeric::ArcCos);
 }
 void ArcTangent() {
-    PushValue(std::atan(PopValue()));
+    state::PushValue(std::atan(state::PopValue()));
 }
 
 void Exponential() {
-    double x = PopValue();
+    double x = state::PopValue();
     PushResult(std::exp(x), x);
 }
 
 void IntegerPart() {
-    PushValue(Int(PopValue()));
+    state::PushValue(state::Int(state::PopValue()));
 }
 void FractionalPart() {
-    PushValue(Frac(PopValue()));
+    state::PushValue(state::Frac(state::PopValue()));
 }
 
 void SquareRoot() {
-    double x = PopValue();
+    double x = state::PopValue();
     PushResult(std::sqrt(x), x);  // a negative x gives NaN, refused
 }
 
 void Square() {
-    double x = PopValue();
+    double x = state::PopValue();
     PushResult(static_cast<double>(static_cast<long double>(x) * x), x);
 }
 
@@ -103,24 +103,24 @@ void CommonLog() {
 }
 
 void AbsoluteValue() {
-    PushValue(std::fabs(PopValue()));
+    state::PushValue(std::fabs(state::PopValue()));
 }
 void ChangeSign() {
-    PushValue(-1.0 * PopValue());
+    state::PushValue(-1.0 * state::PopValue());
 }
 
 void Modulo() {
-    double b = PopValue();
-    double a = PopValue();
-    long double divisor = Int(b);
-    long double dividend = Int(a);
+    double b = state::PopValue();
+    double a = state::PopValue();
+    long double divisor = state::Int(b);
+    long double dividend = state::Int(a);
     if (divisor == 0.0L) {  // the remainder would be NaN
         Refuse(a, b);
         return;
     }
     // The quotient is truncated toward zero, so the remainder has the sign of a.
     long double remainder = dividend - std::trunc(dividend / divisor) * divisor;
-    PushValue(static_cast<double>(remainder));
+    state::PushValue(static_cast<double>(remainder));
 }
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "display/number_format.h"
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "engine/number_tokens.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ void WriteErrorReport(std::string_view line, std::size_t tokenEnd) {
 }
 
 void WriteEmptyMarker() {
-    std::size_t width = Calc.DisplayFormat.Width;
+    std::size_t width = state::Calc.DisplayFormat.Width;
     for (std::size_t pad = kEmptyMarker.size(); pad < width; ++pad) platform::WriteChar(' ');
     platform::WriteText(kEmptyMarker);
     platform::WriteLineEnd();
@@ -78,7 +78,7 @@ double InterpretLine(const std::string& line) {
         std::size_t tokenEnd = blank ? i : i + 1;
         if (tokenEnd > tokenStart) {  // two blanks in a row end an empty token: skipped
             DispatchToken(text.substr(tokenStart, tokenEnd - tokenStart));
-            if (Calc.ErrorFlag) {
+            if (state::Calc.ErrorFlag) {
                 WriteErrorReport(text, tokenEnd);
                 return 0.0;
             }
@@ -86,21 +86,21 @@ double InterpretLine(const std::string& line) {
         tokenStart = i + 1;
     }
 
-    const ValueStackRecord& stack = Calc.ValueStack;
+    const state::ValueStackRecord& stack = state::Calc.ValueStack;
     if (stack.Depth > 0) return stack.Slots[static_cast<std::size_t>(stack.Depth)];
     WriteEmptyMarker();
-    Calc.ErrorFlag = true;  // nothing to echo
+    state::Calc.ErrorFlag = true;  // nothing to echo
     return 0.0;
 }
 
 void EvaluateLine() {
-    Calc.ErrorFlag = false;
-    std::string& line = Calc.CommandLine;
+    state::Calc.ErrorFlag = false;
+    std::string& line = state::Calc.CommandLine;
     line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
-    Calc.PreviousLine = line;
+    state::Calc.PreviousLine = line;
     double top = InterpretLine(line);
-    if (Calc.ErrorFlag) {
-        Calc.ErrorFlag = false;
+    if (state::Calc.ErrorFlag) {
+        state::Calc.ErrorFlag = false;
         return;
     }
     display::WriteValue(top);

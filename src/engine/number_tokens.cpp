@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "display/number_input.h"
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
+#include "state/calc_state.h"
 
 namespace engine {
 
@@ -74,27 +74,27 @@ double RadixToValue(std::string_view token, int radix) {
 }
 
 void PushNumber(double x) {
-    switch (Calc.BracketState) {
+    switch (state::Calc.BracketState) {
         case 1:
-            Calc.BracketState = 2;
-            PushValue(x);
+            state::Calc.BracketState = 2;
+            state::PushValue(x);
             break;
         case 2: {
-            double sum = PopValue();
+            double sum = state::PopValue();
             PushResult(sum + x, sum);
             break;
         }
         default:
-            PushValue(x);
+            state::PushValue(x);
             break;
     }
 }
 
 void OpenBracket() {
-    Calc.BracketState = 1;
+    state::Calc.BracketState = 1;
 }
 void CloseBracket() {
-    Calc.BracketState = 0;
+    state::Calc.BracketState = 0;
 }
 
 }  // namespace engine

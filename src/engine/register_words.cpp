@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/calc_state.h"
-#include "engine/rounding.h"
 #include "engine/word_results.h"
 #include "engine/words.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace engine {
 
@@ -25,28 +25,28 @@ struct RegisterNumber {
 
 // Pops a register number. One outside lo..hi goes back on top and the word fails.
 RegisterNumber PopRegisterNumber(double lo, double hi, std::string_view message) {
-    double r = PopValue();
-    if (!TruncatesInto(r, lo, hi)) {
+    double r = state::PopValue();
+    if (!state::TruncatesInto(r, lo, hi)) {
         Refuse(r, message);
         return {false, r, 0};
     }
-    return {true, r, static_cast<std::size_t>(Int(r))};
+    return {true, r, static_cast<std::size_t>(state::Int(r))};
 }
 
 }  // namespace
 
 void Store() {
     RegisterNumber k = PopRegisterNumber(0, 9, kInvalidRegister);
-    if (k.Valid) Calc.RegisterFile[k.Index] = PopValue();
+    if (k.Valid) state::Calc.RegisterFile[k.Index] = state::PopValue();
 }
 
 void AddToRegister() {
     RegisterNumber k = PopRegisterNumber(0, 9, kInvalidRegister);
     if (!k.Valid) return;
-    double a = PopValue();
-    double sum = a + Calc.RegisterFile[k.Index];
+    double a = state::PopValue();
+    double sum = a + state::Calc.RegisterFile[k.Index];
     if (std::isfinite(sum)) {
-        Calc.RegisterFile[k.Index] = sum;
+        state::Calc.RegisterFile[k.Index] = sum;
         return;
     }
     // Like an arithmetic word that overflows: the register keeps its value and both
@@ -56,21 +56,21 @@ void AddToRegister() {
 
 void Recall() {
     RegisterNumber k = PopRegisterNumber(0, 9, kInvalidRegister);
-    if (k.Valid) PushValue(Calc.RegisterFile[k.Index]);
+    if (k.Valid) state::PushValue(state::Calc.RegisterFile[k.Index]);
 }
 
 void StoreFinancial() {
-    RegisterNumber k = PopRegisterNumber(kN, kFV, kInvalidFinancialRegister);
-    if (k.Valid) Calc.FinancialRegisters[k.Index] = PopValue();
+    RegisterNumber k = PopRegisterNumber(state::kN, state::kFV, kInvalidFinancialRegister);
+    if (k.Valid) state::Calc.FinancialRegisters[k.Index] = state::PopValue();
 }
 
 void RecallFinancial() {
-    RegisterNumber k = PopRegisterNumber(kN, kFV, kInvalidFinancialRegister);
-    if (k.Valid) PushValue(Calc.FinancialRegisters[k.Index]);
+    RegisterNumber k = PopRegisterNumber(state::kN, state::kFV, kInvalidFinancialRegister);
+    if (k.Valid) state::PushValue(state::Calc.FinancialRegisters[k.Index]);
 }
 
 void ClearRegisters() {
-    Calc.RegisterFile.fill(0.0);
+    state::Calc.RegisterFile.fill(0.0);
 }
 
 }  // namespace engine

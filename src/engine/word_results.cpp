@@ -2,30 +2,30 @@
 
 #include <cmath>
 
-#include "engine/calc_state.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 
 namespace engine {
 
 void FailWord(std::string_view message) {
-    Calc.ErrorFlag = true;
+    state::Calc.ErrorFlag = true;
     platform::WriteText(message);
 }
 
 void Refuse(double x, std::string_view message) {
-    PushValue(x);
+    state::PushValue(x);
     FailWord(message);
 }
 
 void Refuse(double a, double b, std::string_view message) {
-    PushValue(a);
-    PushValue(b);
+    state::PushValue(a);
+    state::PushValue(b);
     FailWord(message);
 }
 
 void PushResult(double result, double x) {
     if (std::isfinite(result)) {
-        PushValue(result);
+        state::PushValue(result);
     } else {
         Refuse(x);
     }
@@ -33,7 +33,7 @@ void PushResult(double result, double x) {
 
 void PushResult(double result, double a, double b) {
     if (std::isfinite(result)) {
-        PushValue(result);
+        state::PushValue(result);
     } else {
         Refuse(a, b);
     }

@@ -1,5 +1,5 @@
 // The time-value-of-money solver. It reads the five financial registers and the worksheet
-// settings from engine::Calc, computes the one register asked for into a local, and writes it
+// settings from state::Calc, computes the one register asked for into a local, and writes it
 // only when every step had a finite value; so a failed solve leaves all five registers as they
 // were and never stores an infinity or a NaN.
 //
@@ -12,16 +12,16 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/calc_state.h"
 #include "numeric/elementary.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 
 namespace finance {
 
 namespace {
 
 using Extended = long double;
-using engine::Calc;
+using state::Calc;
 
 // Newton's iteration for I stops when a step is smaller than this, and gives up after this
 // many passes.
@@ -71,7 +71,7 @@ bool Raise(double base, double exponent, double& out) {
 // r: the interest rate per payment period, from the nominal annual rate I in percent.
 bool PeriodicRate(double& r) {
     const auto& settings = Calc.WorksheetSettings;
-    Extended i = static_cast<Extended>(Register(engine::kI)) / 100;
+    Extended i = static_cast<Extended>(Register(state::kI)) / 100;
     if (i == 0 || settings.PF == 0) return false;
     if (!Discrete()) {
         Extended growth = std::exp(i / settings.PF);
@@ -87,7 +87,7 @@ bool PeriodicRate(double& r) {
 // g = (1 + r)^N - 1: the growth of one unit over the N periods.
 bool Growth(double r, double& g) {
     double p = 0;
-    if (!Raise(static_cast<double>(1 + static_cast<Extended>(r)), Register(engine::kN), p)) {
+    if (!Raise(static_cast<double>(1 + static_cast<Extended>(r)), Register(state::kN), p)) {
         return false;
     }
     return Keep(static_cast<Extended>(p) - 1, g);
@@ -102,14 +102,14 @@ bool PaymentFactor(double r, double& b) {
 // s = PMT * b, with b from PaymentFactor.
 bool PaymentSum(double r, double& b, double& s) {
     if (!PaymentFactor(r, b)) return false;
-    return Keep(static_cast<Extended>(Register(engine::kPMT)) * b, s);
+    return Keep(static_cast<Extended>(Register(state::kPMT)) * b, s);
 }
 
 bool SolveN(double& result) {
     double r = 0, b = 0, s = 0;
     if (!PeriodicRate(r) || !PaymentSum(r, b, s)) return false;
-    Extended fv = Register(engine::kFV);
-    Extended pv = Register(engine::kPV);
+    Extended fv = Register(state::kFV);
+    Extended pv = Register(state::kPV);
     Extended divisor = s + pv;
     if (divisor == 0) return false;
     Extended logRatio = 0, logGrowth = 0;
@@ -121,7 +121,7 @@ bool SolveN(double& result) {
 bool SolvePV(double& result) {
     double r = 0, g = 0, b = 0, s = 0;
     if (!PeriodicRate(r) || !Growth(r, g) || !PaymentSum(r, b, s)) return false;
-    Extended numerator = static_cast<Extended>(g) * s + Register(engine::kFV);
+    Extended numerator = static_cast<Extended>(g) * s + Register(state::kFV);
     return Quotient(-numerator, 1 + static_cast<Extended>(g), result);
 }
 
@@ -129,24 +129,24 @@ bool SolvePMT(double& result) {
     double r = 0, g = 0, b = 0;
     if (!PeriodicRate(r) || !Growth(r, g) || !PaymentFactor(r, b)) return false;
     Extended numerator =
-        (1 + static_cast<Extended>(g)) * Register(engine::kPV) + Register(engine::kFV);
+        (1 + static_cast<Extended>(g)) * Register(state::kPV) + Register(state::kFV);
     return Quotient(-numerator, static_cast<Extended>(g) * b, result);
 }
 
 bool SolveFV(double& result) {
     double r = 0, g = 0, b = 0, s = 0;
     if (!PeriodicRate(r) || !Growth(r, g) || !PaymentSum(r, b, s)) return false;
-    Extended pv = Register(engine::kPV);
+    Extended pv = Register(state::kPV);
     return Keep(-((pv + s) * g + pv), result);
 }
 
 // With no payments the sum grows from PV to FV in N periods: r = (-FV / PV)^(1 / N) - 1.
 bool SingleSumRate(double& r) {
-    double n = Register(engine::kN);
-    double pv = Register(engine::kPV);
+    double n = Register(state::kN);
+    double pv = Register(state::kPV);
     if (!(n > 0)) return false;
     double ratio = 0, exponent = 0, p = 0;
-    if (!Quotient(-static_cast<Extended>(Register(engine::kFV)), pv, ratio)) return false;
+    if (!Quotient(-static_cast<Extended>(Register(state::kFV)), pv, ratio)) return false;
     // A ratio that is not positive (PV and FV of the same sign, or FV 0) has no real root.
     if (!(ratio > 0)) return false;
     if (!Quotient(1, n, exponent) || !Raise(ratio, exponent, p)) return false;
@@ -156,9 +156,9 @@ bool SingleSumRate(double& r) {
 // One pass of Newton's iteration on the cash-flow equation: r' = r - f / d, for r > 0.
 bool NewtonStep(double r, double& next) {
     double g = 0, b = 0, s = 0, q = 0, f = 0, d = 0;
-    Extended n = Register(engine::kN);
-    Extended pv = Register(engine::kPV);
-    Extended fv = Register(engine::kFV);
+    Extended n = Register(state::kN);
+    Extended pv = Register(state::kPV);
+    Extended fv = Register(state::kFV);
     if (!Growth(r, g) || !PaymentSum(r, b, s)) return false;
     if (!Quotient(1 + static_cast<Extended>(g), 1 + static_cast<Extended>(r), q)) return false;
     if (!Keep((pv + s) * g + pv + fv, f)) return false;
@@ -169,10 +169,10 @@ bool NewtonStep(double r, double& next) {
 }
 
 bool IteratedRate(double& r) {
-    Extended n = Register(engine::kN);
-    Extended pmt = Register(engine::kPMT);
-    Extended t = std::fabs(static_cast<Extended>(Register(engine::kPV))) +
-                 std::fabs(static_cast<Extended>(Register(engine::kFV)));
+    Extended n = Register(state::kN);
+    Extended pmt = Register(state::kPMT);
+    Extended t = std::fabs(static_cast<Extended>(Register(state::kPV))) +
+                 std::fabs(static_cast<Extended>(Register(state::kFV)));
     if (t == 0) return false;
     Extended divisor = pmt * n * n * n;
     if (divisor == 0) return false;
@@ -207,7 +207,7 @@ bool NominalRate(double r, double& result) {
 
 bool SolveI(double& result) {
     double r = 0;
-    bool found = Register(engine::kPMT) == 0 ? SingleSumRate(r) : IteratedRate(r);
+    bool found = Register(state::kPMT) == 0 ? SingleSumRate(r) : IteratedRate(r);
     // A rate of zero or below is never returned.
     if (!found || !(r > 0)) return false;
     return NominalRate(r, result);
@@ -215,13 +215,13 @@ bool SolveI(double& result) {
 
 bool Solve(int which, double& result) {
     switch (which) {
-        case engine::kN:
+        case state::kN:
             return SolveN(result);
-        case engine::kI:
+        case state::kI:
             return SolveI(result);
-        case engine::kPV:
+        case state::kPV:
             return SolvePV(result);
-        case engine::kPMT:
+        case state::kPMT:
             return SolvePMT(result);
         default:
             return SolveFV(result);
@@ -231,7 +231,7 @@ bool Solve(int which, double& result) {
 }  // namespace
 
 void SolveTimeValue(std::int16_t which) {
-    if (which < engine::kN || which > engine::kFV) return;
+    if (which < state::kN || which > state::kFV) return;
     double result = 0;
     if (!Solve(which, result)) {
         Calc.ErrorFlag = true;

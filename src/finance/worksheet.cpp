@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/calc_state.h"
 #include "finance/tvm_solver.h"
 #include "finance/worksheet_fields.h"
 #include "finance/worksheet_screen.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
 #include "ui/popup_window.h"
@@ -22,7 +22,7 @@ namespace finance {
 
 namespace {
 
-using engine::Calc;
+using state::Calc;
 using State = std::int16_t;
 
 constexpr State kLeave = 0;
@@ -45,16 +45,16 @@ constexpr std::array<Item, kLastState + 1> kItems = {{
     {ItemKind::kClear, 3, kToggleRow, "CLEAR", 0},
     {ItemKind::kToggle, kCompoundingColumn, kToggleRow, "", kCompoundingToggle},
     {ItemKind::kToggle, kTimingColumn, kToggleRow, "", kTimingToggle},
-    {ItemKind::kLabel, 3, RegisterRow(engine::kN), "N", engine::kN},
-    {ItemKind::kRegisterField, kValueColumn, RegisterRow(engine::kN), "", engine::kN},
-    {ItemKind::kLabel, 3, RegisterRow(engine::kI), "I", engine::kI},
-    {ItemKind::kRegisterField, kValueColumn, RegisterRow(engine::kI), "", engine::kI},
-    {ItemKind::kLabel, 3, RegisterRow(engine::kPV), "PV", engine::kPV},
-    {ItemKind::kRegisterField, kValueColumn, RegisterRow(engine::kPV), "", engine::kPV},
-    {ItemKind::kLabel, 3, RegisterRow(engine::kPMT), "PMT", engine::kPMT},
-    {ItemKind::kRegisterField, kValueColumn, RegisterRow(engine::kPMT), "", engine::kPMT},
-    {ItemKind::kLabel, 3, RegisterRow(engine::kFV), "FV", engine::kFV},
-    {ItemKind::kRegisterField, kValueColumn, RegisterRow(engine::kFV), "", engine::kFV},
+    {ItemKind::kLabel, 3, RegisterRow(state::kN), "N", state::kN},
+    {ItemKind::kRegisterField, kValueColumn, RegisterRow(state::kN), "", state::kN},
+    {ItemKind::kLabel, 3, RegisterRow(state::kI), "I", state::kI},
+    {ItemKind::kRegisterField, kValueColumn, RegisterRow(state::kI), "", state::kI},
+    {ItemKind::kLabel, 3, RegisterRow(state::kPV), "PV", state::kPV},
+    {ItemKind::kRegisterField, kValueColumn, RegisterRow(state::kPV), "", state::kPV},
+    {ItemKind::kLabel, 3, RegisterRow(state::kPMT), "PMT", state::kPMT},
+    {ItemKind::kRegisterField, kValueColumn, RegisterRow(state::kPMT), "", state::kPMT},
+    {ItemKind::kLabel, 3, RegisterRow(state::kFV), "FV", state::kFV},
+    {ItemKind::kRegisterField, kValueColumn, RegisterRow(state::kFV), "", state::kFV},
     {ItemKind::kFrequencyField, kCFColumn, kFrequencyRow, "", 0},
     {ItemKind::kFrequencyField, kPFColumn, kFrequencyRow, "", 1},
 }};
@@ -109,7 +109,7 @@ std::string_view ItemText(const Item& item) {
 
 void Clear() {
     auto& settings = Calc.WorksheetSettings;
-    for (int k = engine::kN; k <= engine::kFV; ++k) {
+    for (int k = state::kN; k <= state::kFV; ++k) {
         Calc.FinancialRegisters[static_cast<std::size_t>(k)] = 0.0;
     }
     settings.CF = 1;
@@ -202,7 +202,7 @@ State RunField(State state) {
             auto k = static_cast<std::size_t>(item.Number);
             EditRegisterField(item.Column, item.Row, Calc.FinancialRegisters[k], result);
             if (result == kF3) {
-                engine::PushValue(item.Number);
+                state::PushValue(item.Number);
                 return kLeave;
             }
         } else {

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "display/number_format.h"
-#include "engine/calc_state.h"
 #include "finance/worksheet_screen.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 #include "ui/cursor.h"
 #include "ui/fields.h"
 #include "ui/popup_window.h"
@@ -17,7 +17,7 @@ namespace finance {
 
 namespace {
 
-using engine::Calc;
+using state::Calc;
 
 constexpr ui::FieldResultCode kF3 = 61;
 

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "display/number_format.h"
-#include "engine/calc_state.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 #include "ui/popup_window.h"
 
 namespace finance {
 
 namespace {
 
-using engine::Calc;
+using state::Calc;
 
 constexpr std::array<const char*, 15> kFrameRows = {
     "┌───────┐  ┌─┬─┐", "│ CLEAR │  │", "└───────┘  └─┴─┘", "┌─────┐", "│ N   │",
@@ -89,7 +89,7 @@ void ShowItemNormal(int column, int row, std::string_view text) {
 
 void ShowRegisters() {
     ui::SwitchColours(kValueBackground, kValueForeground);
-    for (int k = engine::kN; k <= engine::kFV; ++k) {
+    for (int k = state::kN; k <= state::kFV; ++k) {
         WriteValueText(kValueColumn, RegisterRow(k), DisplayText(Register(k)));
     }
     ui::RestoreColours();

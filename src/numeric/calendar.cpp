@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "engine/calc_state.h"
-#include "engine/rounding.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace numeric {
 
@@ -34,7 +34,7 @@ double Int(Ext v) {
 
 double JulianDayNumber(double month, double day, double year) {
     if (year == 0.0) {
-        engine::Calc.ErrorFlag = true;
+        state::Calc.ErrorFlag = true;
         platform::WriteText("Invalid year: ");
         return 0.0;
     }
@@ -73,12 +73,12 @@ void CalendarDate(double jdn, double& month, double& day, double& year) {
 }
 
 double DateToJdn(double packed) {
-    const double year = engine::Int(packed);
-    const double t = static_cast<double>(100.0L * engine::Frac(packed));
-    const double month = engine::Int(t);
+    const double year = state::Int(packed);
+    const double t = static_cast<double>(100.0L * state::Frac(packed));
+    const double month = state::Int(t);
     // The day is rounded because MMDD is rarely exact in binary; the month cannot be, or
     // a day of 50 and more would move it on.
-    const double day = static_cast<double>(std::nearbyint(100.0L * engine::Frac(t)));
+    const double day = static_cast<double>(std::nearbyint(100.0L * state::Frac(t)));
     const double jdn = JulianDayNumber(month, day, year);
     return year == 0.0 ? packed : jdn;
 }

@@ -2,9 +2,9 @@
 // such as 2^10 and 10^-2 round to the exact double.
 #include <cmath>
 
-#include "engine/rounding.h"
 #include "numeric/elementary.h"
 #include "platform/platform.h"
+#include "state/rounding.h"
 
 namespace numeric {
 
@@ -18,7 +18,7 @@ constexpr double kExponentBound = 2147483647.0;
 }  // namespace
 
 bool IsInteger(double y) {
-    return std::fabs(y - engine::Int(y)) < kTiny && std::fabs(y) < kExponentBound;
+    return std::fabs(y - state::Int(y)) < kTiny && std::fabs(y) < kExponentBound;
 }
 
 std::int8_t ParitySign(std::int32_t n) {
@@ -33,7 +33,7 @@ double Power(double x, double y) {
     if (x < 0.0 && IsInteger(y)) {
         // The magnitude comes from y itself; only the sign needs the whole number.
         const long double magnitude = std::exp(ey * std::log(-static_cast<long double>(x)));
-        return static_cast<double>(ParitySign(engine::Round(y)) * magnitude);
+        return static_cast<double>(ParitySign(state::Round(y)) * magnitude);
     }
     // This message stands on a line of its own and does not stop the line: the 0.0 is an
     // ordinary result.

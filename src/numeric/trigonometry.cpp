@@ -2,9 +2,9 @@
 // significand); a result is rounded to double once, on return.
 #include <cmath>
 
-#include "engine/calc_state.h"
 #include "numeric/elementary.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 
 namespace numeric {
 
@@ -17,7 +17,7 @@ constexpr long double kHalfPi = 1.5707963267948966192313216916397514L;
 // The caller keeps its operand when ErrorFlag is set, so the value returned with this is
 // never used.
 double DomainError() {
-    engine::Calc.ErrorFlag = true;
+    state::Calc.ErrorFlag = true;
     platform::WriteText("Data error: ");
     return 0.0;
 }

@@ -1,7 +1,7 @@
 #include "app_harness.h"
 
 #include "app/main_loop.h"
-#include "engine/calc_state.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/popup_window.h"
 
@@ -9,7 +9,7 @@ namespace app_test {
 
 void ResetAll() {
     sc::Reset();
-    engine::InitCalcState();
+    state::InitCalcState();
     ui::ResetWindows();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app_harness.h"
-#include "engine/calc_state.h"
 #include "platform/cp437.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "toolkit/toolkit.h"
 #include "ui/popup_window.h"
@@ -146,9 +146,9 @@ TEST_F(HelpList, EnterOrEscClosesItLeavingEverythingAsBefore) {
             sc::AddKeys({sc::kDown, sc::kDown, sc::kPgDn, key});
         });
         ExpectSameScreen(before, after);
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 3);
-        EXPECT_EQ(engine::Calc.PreviousLine, "5");
-        EXPECT_EQ(engine::Calc.CommandLine, "5");
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 3);
+        EXPECT_EQ(state::Calc.PreviousLine, "5");
+        EXPECT_EQ(state::Calc.CommandLine, "5");
         EXPECT_EQ(ui::WindowDepth(), 1);
         EXPECT_EQ(platform::CurrentCursorShape().First, 6);
         EXPECT_EQ(platform::CurrentCursorShape().Last, 7);

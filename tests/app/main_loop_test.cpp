@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app_harness.h"
-#include "engine/calc_state.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/popup_window.h"
 
@@ -28,7 +28,7 @@ TEST_F(MainLoop, EchoesEachLineBelowItAndPromptsWithTheDepth) {
     RunUntilKeysRunOut();
     ExpectMainRows(1, {"     {Empty}", "0>1 2 +", "        3.00", "1>4 *", "       12.00", "1>5",
                        "        5.00", "2>"});
-    EXPECT_EQ(engine::Calc.PreviousLine, "5");
+    EXPECT_EQ(state::Calc.PreviousLine, "5");
 }
 
 TEST_F(MainLoop, OutputScrollsInsideTheMainWindowOnly) {
@@ -57,7 +57,7 @@ TEST_F(MainLoop, UpRecallsTheLineAsItWasEvaluated) {
     Line("  2 dup");
     sc::AddKey(sc::kUp);
     RunUntilKeysRunOut();
-    EXPECT_EQ(engine::Calc.PreviousLine, "2 DUP");
+    EXPECT_EQ(state::Calc.PreviousLine, "2 DUP");
     EXPECT_EQ(MainRow(4), "2>2 DUP");
     EXPECT_EQ(platform::WhereX(), 8) << "the cursor stands after the recalled line";
 }
@@ -69,7 +69,7 @@ TEST_F(MainLoop, UpAfterHexRecallsTheLineBeforeIt) {
     sc::AddKey(sc::kEnter);
     RunUntilKeysRunOut();
     ExpectMainRows(5, {"          FF", "1>255", "      255.00"});
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 2);
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 2);
 }
 
 TEST_F(MainLoop, UpRightAfterStartUpStartsAnEmptyEdit) {
@@ -88,8 +88,8 @@ TEST_F(MainLoop, EnterAtAnEmptyPromptEchoesAgainAndForgetsThePreviousLine) {
     RunUntilKeysRunOut();
     // Enter echoes 7 again; Up then recalls the empty line, and its Enter echoes once more.
     ExpectMainRows(3, {"        7.00", "1>", "        7.00", "1>", "        7.00", "1>"});
-    EXPECT_EQ(engine::Calc.PreviousLine, "");
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 1);
+    EXPECT_EQ(state::Calc.PreviousLine, "");
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 1);
 }
 
 struct WholeLineCase {
@@ -120,10 +120,10 @@ TEST_F(MainLoop, WholeLineCommandsInAnyCaseAndOnlyAsTheWholeLine) {
         RunUntilKeysRunOut();
         EXPECT_EQ(MainRow(5), c.Output);
         EXPECT_EQ(MainRow(6), "1>");
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 1);
-        EXPECT_EQ(engine::Calc.ValueStack.Slots[1], 255.0);
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 1);
+        EXPECT_EQ(state::Calc.ValueStack.Slots[1], 255.0);
         if (c.KeepsPreviousLine) {
-            EXPECT_EQ(engine::Calc.PreviousLine, "255");
+            EXPECT_EQ(state::Calc.PreviousLine, "255");
         }
     }
 }
@@ -164,7 +164,7 @@ TEST_F(MainLoop, DowNamesTheWeekdayOfTheDayOnTopAndKeepsTheStack) {
             EXPECT_NE(std::find(days.begin(), days.end(), MainRow(5)), days.end()) << MainRow(5);
         }
         EXPECT_EQ(MainRow(6), "1>");
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 1);
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 1);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(MainLoop, ClsClearsTheMainWindowAndShowsTheTopValue) {
     EXPECT_EQ(MainRow(1), "        3.00");
     EXPECT_EQ(MainRow(2), "3>");
     for (int row = 3; row <= 10; ++row) EXPECT_EQ(MainRow(row), "") << row;
-    EXPECT_EQ(engine::Calc.PreviousLine, "");
+    EXPECT_EQ(state::Calc.PreviousLine, "");
     EXPECT_EQ(testing_support::RowTrimmed(1), "Tavelox Version 1.1");
     EXPECT_EQ(RowSpan(5, 5, 5), "┌");
 }
@@ -233,8 +233,8 @@ TEST_F(MainLoop, RefusedKeysBeepOnceAndChangeNothing) {
         ExpectSameScreen(before, after);
         EXPECT_EQ(sc::BeepCount(), 1);
         EXPECT_EQ(MainRow(4), "10>");
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 10);
-        EXPECT_EQ(engine::Calc.PreviousLine, "1 2 3 4 5 6 7 8 9 10");
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 10);
+        EXPECT_EQ(state::Calc.PreviousLine, "1 2 3 4 5 6 7 8 9 10");
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(MainLoop, EscAfterARecalledLineEvaluatesTheRecalledLine) {
     RunUntilKeysRunOut();
     EXPECT_EQ(MainRow(4), "1>4 5 +");
     EXPECT_EQ(MainRow(5), "        4.00");
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 2);
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 2);
 }
 
 }  // namespace

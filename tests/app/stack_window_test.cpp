@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app_harness.h"
-#include "engine/calc_state.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/popup_window.h"
 
@@ -140,9 +140,9 @@ TEST_F(StackWindow, AnyKeyClosesItAndIsConsumed) {
         ExpectSameScreen(before, after);
         EXPECT_EQ(ui::WindowDepth(), 1);
         EXPECT_EQ(sc::BeepCount(), 0);
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 3);
-        EXPECT_EQ(engine::Calc.RegisterFile[5], 4.0);
-        EXPECT_EQ(engine::Calc.PreviousLine, "4 5 !");
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 3);
+        EXPECT_EQ(state::Calc.RegisterFile[5], 4.0);
+        EXPECT_EQ(state::Calc.PreviousLine, "4 5 !");
         EXPECT_EQ(platform::CurrentCursorShape().First, 6);
         EXPECT_EQ(platform::CurrentCursorShape().Last, 7);
     }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_harness.h"
-#include "engine/calc_state.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/popup_window.h"
 
@@ -62,12 +62,12 @@ TEST_F(StartUp, ShowsTheBannerTheMainWindowTheEmptyMarkerAndThePrompt) {
 }
 
 TEST_F(StartUp, StartsFromTheInitialCalculatorState) {
-    engine::Calc.ValueStack.Depth = 3;
-    engine::Calc.DisplayFormat.Width = 30;
+    state::Calc.ValueStack.Depth = 3;
+    state::Calc.DisplayFormat.Width = 30;
     RunUntilKeysRunOut();
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 0);
-    EXPECT_EQ(engine::Calc.DisplayFormat.Width, 12);
-    EXPECT_EQ(engine::Calc.PreviousLine, "");
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 0);
+    EXPECT_EQ(state::Calc.DisplayFormat.Width, 12);
+    EXPECT_EQ(state::Calc.PreviousLine, "");
 }
 
 class ExitQuestion : public ::testing::Test {
@@ -103,7 +103,7 @@ TEST_F(ExitQuestion, NoLeavesTheScreenAsItWasAndTheTenValuePromptInPlace) {
         });
         ExpectSameScreen(before, after);
         EXPECT_EQ(MainRow(4), "10>");
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 10);
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 10);
         EXPECT_EQ(ui::WindowDepth(), 1);
         EXPECT_EQ(sc::BeepCount(), 0);
     }

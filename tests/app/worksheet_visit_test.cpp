@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_harness.h"
-#include "engine/calc_state.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/popup_window.h"
 
@@ -57,10 +57,10 @@ TEST_F(WorksheetVisit, F3CarriesAValueComputedAtThePromptIntoPv) {
     sc::AddKey(sc::FunctionKey(3));
     RunUntilKeysRunOut();
 
-    EXPECT_EQ(engine::Calc.FinancialRegisters[engine::kPV], 1200.0);
-    EXPECT_FALSE(engine::Calc.WorksheetSettings.PendingCopy);
-    EXPECT_EQ(engine::Calc.PreviousLine, "SWAP F!");
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 0);
+    EXPECT_EQ(state::Calc.FinancialRegisters[state::kPV], 1200.0);
+    EXPECT_FALSE(state::Calc.WorksheetSettings.PendingCopy);
+    EXPECT_EQ(state::Calc.PreviousLine, "SWAP F!");
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 0);
     EXPECT_EQ(ui::WindowDepth(), 2) << "the worksheet is open again";
     EXPECT_EQ(PvField(), "     1200.00");
     EXPECT_EQ(platform::CurrentCursorShape().First, 6) << "editing the PV field";
@@ -75,7 +75,7 @@ TEST_F(WorksheetVisit, TheStoringLineIsEchoedBelowThePrompt) {
     sc::AddKeys({sc::kShiftTab, sc::kEsc});  // back to the PV label, then out
     RunUntilKeysRunOut();
     ExpectMainRows(2, {"1>2 600 *", "     1200.00", "2>", "     {Empty}", "0>"});
-    EXPECT_EQ(engine::Calc.FinancialRegisters[engine::kPV], 1200.0);
+    EXPECT_EQ(state::Calc.FinancialRegisters[state::kPV], 1200.0);
     EXPECT_EQ(ui::WindowDepth(), 1);
 }
 
@@ -83,8 +83,8 @@ TEST_F(WorksheetVisit, WithoutAPendingCopyF3OpensTheWorksheetDirectly) {
     Line("7");
     sc::AddKey(sc::FunctionKey(3));
     RunUntilKeysRunOut();
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 1);
-    EXPECT_EQ(engine::Calc.PreviousLine, "7");
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 1);
+    EXPECT_EQ(state::Calc.PreviousLine, "7");
     EXPECT_EQ(ui::WindowDepth(), 2);
     EXPECT_EQ(RowSpan(8, 11, 15), "CLEAR");
 }

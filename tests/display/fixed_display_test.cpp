@@ -6,9 +6,9 @@
 #include <string>
 
 #include "display/number_format.h"
-#include "engine/calc_state.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -94,7 +94,7 @@ class WriteValueOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::scripted::Reset();
-        engine::InitCalcState();
+        state::InitCalcState();
     }
 };
 
@@ -105,8 +105,8 @@ TEST_F(WriteValueOnScreen, FixedModeUsesTheDisplayFormat) {
     EXPECT_EQ(platform::WhereX(), 14);  // no line end
     EXPECT_EQ(platform::WhereY(), 1);
 
-    engine::Calc.DisplayFormat.Width = 20;
-    engine::Calc.DisplayFormat.Decimals = 4;
+    state::Calc.DisplayFormat.Width = 20;
+    state::Calc.DisplayFormat.Decimals = 4;
     platform::WriteLineEnd();
     display::WriteValue(-2.5);
     EXPECT_EQ(RowTrimmed(2), "             -2.5000");
@@ -118,8 +118,8 @@ TEST_F(WriteValueOnScreen, FixedModeFallsBackToScientific) {
 }
 
 TEST_F(WriteValueOnScreen, ScientificModeIsAlways23Characters) {
-    engine::Calc.DisplayFormat.FixedMode = false;
-    engine::Calc.DisplayFormat.Width = 8;  // width and decimals play no part
+    state::Calc.DisplayFormat.FixedMode = false;
+    state::Calc.DisplayFormat.Width = 8;  // width and decimals play no part
     display::WriteValue(3.141592653589793);
     EXPECT_EQ(Row(1).substr(0, 24), " 3.14159265358979E+0000 ");
     EXPECT_EQ(platform::WhereX(), 24);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/calc_state.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -18,18 +18,18 @@ class ShowInRadixOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::scripted::Reset();
-        engine::InitCalcState();
+        state::InitCalcState();
     }
 
     // Shows `top` and checks that one whole line was written and the stack kept.
     std::string Show(double top, double base) {
-        engine::PushValue(top);
+        state::PushValue(top);
         display::ShowInRadix(base);
         EXPECT_EQ(platform::WhereX(), 1);
         EXPECT_EQ(platform::WhereY(), 2);
-        EXPECT_EQ(engine::Calc.ValueStack.Depth, 1);
-        EXPECT_EQ(engine::Calc.ValueStack.Slots[1], top);
-        EXPECT_FALSE(engine::Calc.ErrorFlag);
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 1);
+        EXPECT_EQ(state::Calc.ValueStack.Slots[1], top);
+        EXPECT_FALSE(state::Calc.ErrorFlag);
         return RowTrimmed(1);
     }
 };
@@ -62,10 +62,10 @@ TEST_F(ShowInRadixOnScreen, DigitsRightJustifiedInTheWidth) {
 }
 
 TEST_F(ShowInRadixOnScreen, TheWidthComesFromTheDisplayFormat) {
-    engine::Calc.DisplayFormat.Width = 4;
+    state::Calc.DisplayFormat.Width = 4;
     EXPECT_EQ(Show(10.0, 16.0), "   A");
     SetUp();
-    engine::Calc.DisplayFormat.Width = 0;
+    state::Calc.DisplayFormat.Width = 0;
     EXPECT_EQ(Show(5.0, 2.0), "101");
 }
 
@@ -73,8 +73,8 @@ TEST_F(ShowInRadixOnScreen, EmptyStack) {
     display::ShowInRadix(16.0);
     EXPECT_EQ(RowTrimmed(1), "Stack is empty");
     EXPECT_EQ(platform::WhereY(), 2);
-    EXPECT_EQ(engine::Calc.ValueStack.Depth, 0);
-    EXPECT_FALSE(engine::Calc.ErrorFlag);
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 0);
+    EXPECT_FALSE(state::Calc.ErrorFlag);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "engine_fixture.h"
 
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 
 namespace engine_testing {
@@ -26,7 +26,7 @@ std::string WrittenPart(int row) {
 
 void EngineTest::SetUp() {
     platform::scripted::Reset();
-    engine::InitCalcState();
+    state::InitCalcState();
     platform::SetTextWindow(kLeft, kTop, kRight, kBottom);
 }
 
@@ -34,9 +34,9 @@ std::vector<std::string> EngineTest::RunLine(std::string_view line) {
     platform::SetTextAttribute(kClearedAttr);
     platform::ClearWindow();
     platform::SetTextAttribute(kWrittenAttr);
-    engine::Calc.CommandLine = std::string(line);
+    state::Calc.CommandLine = std::string(line);
     engine::EvaluateLine();
-    EXPECT_FALSE(engine::Calc.ErrorFlag);
+    EXPECT_FALSE(state::Calc.ErrorFlag);
     EXPECT_EQ(platform::WhereX(), 1) << "no line end after: " << line;
     std::vector<std::string> rows;
     for (int y = 1; y < platform::WhereY(); ++y) rows.push_back(WrittenPart(kTop + y - 1));
@@ -44,7 +44,7 @@ std::vector<std::string> EngineTest::RunLine(std::string_view line) {
 }
 
 std::vector<double> StackValues() {
-    const engine::ValueStackRecord& stack = engine::Calc.ValueStack;
+    const state::ValueStackRecord& stack = state::Calc.ValueStack;
     return {stack.Slots.begin() + 1, stack.Slots.begin() + 1 + stack.Depth};
 }
 

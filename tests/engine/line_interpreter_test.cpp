@@ -2,11 +2,11 @@
 // echo, as seen on the main window's interior.
 #include <string>
 
-#include "engine/calc_state.h"
 #include "engine/interpreter.h"
 #include "engine_fixture.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 
 namespace engine_testing {
@@ -132,17 +132,17 @@ using Interpreter = EngineTest;
 
 TEST_F(Interpreter, LeadingBlanksAreRemovedAndEveryLineBecomesThePreviousLine) {
     RunLine("  1 2 +");
-    EXPECT_EQ(engine::Calc.CommandLine, "1 2 +");
-    EXPECT_EQ(engine::Calc.PreviousLine, "1 2 +");
+    EXPECT_EQ(state::Calc.CommandLine, "1 2 +");
+    EXPECT_EQ(state::Calc.PreviousLine, "1 2 +");
     for (const char* line : {"FOO 1", "", "SWAP F!", "3 "}) {
         RunLine(line);
-        EXPECT_EQ(engine::Calc.PreviousLine, line);
+        EXPECT_EQ(state::Calc.PreviousLine, line);
     }
 }
 
 TEST_F(Interpreter, InterpretLineReturnsTheTopAndWritesNothing) {
     EXPECT_EQ(engine::InterpretLine("2 3 *"), 6.0);
-    EXPECT_FALSE(engine::Calc.ErrorFlag);
+    EXPECT_FALSE(state::Calc.ErrorFlag);
     EXPECT_EQ(platform::WhereX(), 1);
     EXPECT_EQ(platform::WhereY(), 1);
 }
@@ -155,7 +155,7 @@ TEST_F(Interpreter, BracketStateFollowsTheTokens) {
     for (Step step : {Step{"[", 1}, {"]", 0}, {"[ 1", 2}, {"FOO", 2}, {"[ DUP", 1}, {"]", 0}}) {
         SCOPED_TRACE(step.Line);
         RunLine(step.Line);
-        EXPECT_EQ(engine::Calc.BracketState, step.State);
+        EXPECT_EQ(state::Calc.BracketState, step.State);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(Interpreter, RadixToValueReadsEverythingButTheSuffix) {
 TEST_F(Interpreter, OutputScrollsInsideTheWindow) {
     platform::ClearWindow();
     for (int i = 1; i <= 12; ++i) {
-        engine::Calc.CommandLine = std::to_string(i);
+        state::Calc.CommandLine = std::to_string(i);
         engine::EvaluateLine();
     }
     for (int y = 1; y <= 9; ++y) {

@@ -1,8 +1,8 @@
 // The stack, register, display-format and constant words.
 #include <array>
 
-#include "engine/calc_state.h"
 #include "engine_fixture.h"
+#include "state/calc_state.h"
 
 namespace engine_testing {
 namespace {
@@ -74,32 +74,32 @@ using RegisterWords = EngineTest;
 TEST_F(RegisterWords, StoreAddAndRecallChangeOnlyTheirRegister) {
     RunLine("5 3 ! 2 3 +! 3 @ 5 -0.5 ! 6 9.99 !");
     std::array<double, 10> expected{5, 0, 0, 7, 0, 0, 0, 0, 0, 6};
-    EXPECT_EQ(engine::Calc.RegisterFile, expected);
+    EXPECT_EQ(state::Calc.RegisterFile, expected);
     ExpectStack({7});
     RunLine("1 10 ! 1 -1 +! 1E12 @");
-    EXPECT_EQ(engine::Calc.RegisterFile, expected);
+    EXPECT_EQ(state::Calc.RegisterFile, expected);
 }
 
 TEST_F(RegisterWords, FailedAddToRegisterKeepsTheRegister) {
     RunLine("1E308 4 ! 1E308 4 +!");
-    EXPECT_EQ(engine::Calc.RegisterFile[4], 1e308);
+    EXPECT_EQ(state::Calc.RegisterFile[4], 1e308);
 }
 
 TEST_F(RegisterWords, FinancialRegistersTakeOneToFive) {
     RunLine("100 1 F! 200 5.99 F! 100 2 42");
     RunLine("SWAP F!");
     std::array<double, 6> expected{0, 100, 42, 0, 0, 200};
-    EXPECT_EQ(engine::Calc.FinancialRegisters, expected);
+    EXPECT_EQ(state::Calc.FinancialRegisters, expected);
     RunLine("7 0 F! 7 6 F! 0.99 F@");
-    EXPECT_EQ(engine::Calc.FinancialRegisters, expected);
+    EXPECT_EQ(state::Calc.FinancialRegisters, expected);
 }
 
 TEST_F(RegisterWords, ClearRegistersLeavesTheFinancialOnesAndTheStack) {
     RunLine("1 0 ! 2 9 ! 3 1 F! 4 5 F! 8");
     RunLine("CLRG");
-    EXPECT_EQ(engine::Calc.RegisterFile, (std::array<double, 10>{}));
-    EXPECT_EQ(engine::Calc.FinancialRegisters[1], 3);
-    EXPECT_EQ(engine::Calc.FinancialRegisters[5], 4);
+    EXPECT_EQ(state::Calc.RegisterFile, (std::array<double, 10>{}));
+    EXPECT_EQ(state::Calc.FinancialRegisters[1], 3);
+    EXPECT_EQ(state::Calc.FinancialRegisters[5], 4);
     ExpectStack({8});
 }
 
@@ -121,9 +121,9 @@ TEST_F(EngineTest, FixTakesWidthAndDecimalsModulo256) {
         SCOPED_TRACE(c.Typed);
         RunLine("SCI");
         RunLine(std::string(c.Typed) + " FIX");
-        EXPECT_TRUE(engine::Calc.DisplayFormat.FixedMode);
-        EXPECT_EQ(engine::Calc.DisplayFormat.Width, c.Width);
-        EXPECT_EQ(engine::Calc.DisplayFormat.Decimals, c.Decimals);
+        EXPECT_TRUE(state::Calc.DisplayFormat.FixedMode);
+        EXPECT_EQ(state::Calc.DisplayFormat.Width, c.Width);
+        EXPECT_EQ(state::Calc.DisplayFormat.Decimals, c.Decimals);
     }
 }
 

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/calc_state.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 
 namespace {
 
-using engine::Calc;
+using state::Calc;
 namespace scripted = platform::scripted;
 
 constexpr std::uint8_t kDiscrete = 1, kContinuous = 0;
@@ -42,7 +42,7 @@ class Solver : public ::testing::Test {
 protected:
     void SetUp() override {
         scripted::Reset();
-        engine::InitCalcState();
+        state::InitCalcState();
     }
 };
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc_state.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
@@ -21,7 +21,7 @@
 namespace worksheet_test {
 
 namespace sc = platform::scripted;
-using engine::Calc;
+using state::Calc;
 
 constexpr int kLeft = 9, kTop = 7;
 constexpr std::uint8_t kNormal = 0x71;     // blue on light grey
@@ -69,7 +69,7 @@ class Worksheet : public ::testing::Test {
 protected:
     void SetUp() override {
         sc::Reset();
-        engine::InitCalcState();
+        state::InitCalcState();
         ui::ResetWindows();
         ui::InsertMode = false;
         ui::FieldResult = 0;

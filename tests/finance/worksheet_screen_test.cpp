@@ -52,11 +52,11 @@ TEST_F(Worksheet, EnterOnAToggleFlipsItsLetterAndKeepsItHighlighted) {
         std::int16_t State;
         int Column;
         const char* Letters[3];
-        std::uint8_t engine::WorksheetSettingsRecord::*Setting;
+        std::uint8_t state::WorksheetSettingsRecord::*Setting;
     };
     for (Toggle t :
-         {Toggle{2, 13, {"D", "C", "D"}, &engine::WorksheetSettingsRecord::CompoundingMode},
-          Toggle{3, 15, {"E", "B", "E"}, &engine::WorksheetSettingsRecord::PaymentTiming}}) {
+         {Toggle{2, 13, {"D", "C", "D"}, &state::WorksheetSettingsRecord::CompoundingMode},
+          Toggle{3, 15, {"E", "B", "E"}, &state::WorksheetSettingsRecord::PaymentTiming}}) {
         for (int presses = 0; presses <= 2; ++presses) {
             SCOPED_TRACE(std::to_string(t.State) + " after " + std::to_string(presses));
             SetUp();

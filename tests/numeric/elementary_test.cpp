@@ -137,7 +137,7 @@ TEST_F(Elementary, NegativeBaseWithoutASmallWholeExponentIsRefusedOnALineOfItsOw
         EXPECT_EQ(platform::WhereX(), 1);
         EXPECT_EQ(platform::WhereY(), 2);
         // The 0.0 is an ordinary result: the line goes on.
-        EXPECT_FALSE(engine::Calc.ErrorFlag);
+        EXPECT_FALSE(state::Calc.ErrorFlag);
     }
 }
 

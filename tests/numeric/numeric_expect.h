@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/calc_state.h"
 #include "platform/scripted_backend.h"
+#include "state/calc_state.h"
 #include "support/screen_text.h"
 
 namespace numeric_test {
@@ -37,14 +37,14 @@ protected:
     void SetUp() override { Fresh(); }
     static void Fresh() {
         platform::scripted::Reset();
-        engine::InitCalcState();
+        state::InitCalcState();
     }
     // Nothing written and no error raised.
     static void ExpectQuiet() {
         EXPECT_EQ(testing_support::RowTrimmed(1), "");
         EXPECT_EQ(platform::WhereX(), 1);
         EXPECT_EQ(platform::WhereY(), 1);
-        EXPECT_FALSE(engine::Calc.ErrorFlag);
+        EXPECT_FALSE(state::Calc.ErrorFlag);
     }
     // `message` written once on the first row with no line end, and ErrorFlag set.
     static void ExpectFailure(const std::string& message) {
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(testing_support::RowTrimmed(2), "");
         EXPECT_EQ(platform::WhereX(), static_cast<int>(message.size()) + 1);
         EXPECT_EQ(platform::WhereY(), 1);
-        EXPECT_TRUE(engine::Calc.ErrorFlag);
+        EXPECT_TRUE(state::Calc.ErrorFlag);
     }
 };
 

@@ -1,12 +1,14 @@
-#include "engine/calc_state.h"
+#include "state/calc_state.h"
 
 #include "platform/platform.h"
 
-namespace engine {
+namespace state {
 
 CalcState Calc;
 
-void InitCalcState() { Calc = CalcState{}; }
+void InitCalcState() {
+    Calc = CalcState{};
+}
 
 void PushValue(double x) {
     ValueStackRecord& stack = Calc.ValueStack;
@@ -31,4 +33,4 @@ double PopValue() {
     return top;
 }
 
-}  // namespace engine
+}  // namespace state

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
+namespace state {
 
 constexpr int kStackSize = 10;
 
@@ -56,4 +56,4 @@ void PushValue(double x);
 // cursor, sets ErrorFlag and returns 0.0.
 double PopValue();
 
-}  // namespace engine
+}  // namespace state

@@ -7,14 +7,20 @@
 #include <cstdint>
 #include <limits>
 
-namespace engine {
+namespace state {
 
 // Truncation toward zero, kept as a double.
-inline double Int(double v) { return std::trunc(v); }
+inline double Int(double v) {
+    return std::trunc(v);
+}
 // v - Int(v), with the sign of v.
-inline double Frac(double v) { return v - std::trunc(v); }
+inline double Frac(double v) {
+    return v - std::trunc(v);
+}
 // Nearest whole number, halves to even, kept as a double.
-inline double RoundHalfEven(double v) { return std::nearbyint(v); }
+inline double RoundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
 // Truncation toward zero to a 32-bit integer. Values outside the int32 range saturate.
 inline std::int32_t Trunc(double v) {
@@ -25,7 +31,9 @@ inline std::int32_t Trunc(double v) {
 }
 
 // Nearest 32-bit integer, halves to even. Values outside the int32 range saturate.
-inline std::int32_t Round(double v) { return Trunc(RoundHalfEven(v)); }
+inline std::int32_t Round(double v) {
+    return Trunc(RoundHalfEven(v));
+}
 
 // Whether a double lies in the inclusive range [lo, hi] of whole numbers once truncated,
 // without converting it first (so 1e300 and NaN are simply out of range).
@@ -34,4 +42,4 @@ inline bool TruncatesInto(double v, double lo, double hi) {
     return t >= lo && t <= hi;
 }
 
-}  // namespace engine
+}  // namespace state
