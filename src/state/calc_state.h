@@ -31,6 +31,26 @@ struct WorksheetSettingsRecord {
     bool PendingCopy = false;          // F3 left a register field for the calculator
 };
 
+// An uneven series of cash flows: CF0 at period 0, then groups of equal flows, each
+// repeating for Count consecutive periods (group 1 covers periods 1..Count of group 1, the
+// next group the periods after it).
+constexpr int kMaxCashFlowGroups = 50;
+constexpr std::int16_t kMaxCashFlowCount = 9999;
+
+struct CashFlowGroup {
+    double Value = 0.0;
+    std::int16_t Count = 1;  // 1..kMaxCashFlowCount
+};
+
+struct CashFlowListRecord {
+    double CF0 = 0.0;
+    // Groups[1..GroupCount] are in use; Groups[0] is unused so that the indexes read as the
+    // group numbers users see.
+    std::array<CashFlowGroup, kMaxCashFlowGroups + 1> Groups{};
+    std::int16_t GroupCount = 0;  // 0..kMaxCashFlowGroups
+    double Rate = 0.0;            // the cash-flow worksheet's rate, percent per period
+};
+
 // Financial register numbers, as FinancialRegisters is indexed.
 enum FinancialRegister : int { kN = 1, kI = 2, kPV = 3, kPMT = 4, kFV = 5 };
 
@@ -42,6 +62,7 @@ struct CalcState {
     bool ErrorFlag = false;
     std::int16_t BracketState = 0;  // 0 off, 1 "[" read, 2 summing
     WorksheetSettingsRecord WorksheetSettings;
+    CashFlowListRecord CashFlows;
     std::string CommandLine;
     std::string PreviousLine;
 };

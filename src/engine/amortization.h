@@ -1,0 +1,47 @@
+// The payment-by-payment schedule of the loan in the time-value-of-money registers.
+//
+// Payment j (1-based) with B0 = PV and r the periodic rate: the interest Ij = -(B(j-1) * r),
+// rounded to the decimals of the fixed display format as the echo shows it (not rounded in
+// scientific display), and 0 for payment 1 when payments fall at the beginning; the principal
+// Pj = PMT - Ij; the balance Bj = B(j-1) + Pj. The schedule is computed forward on demand, so
+// looking at the first payments of a long loan costs only those payments.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/calc_state.h"
+
+namespace engine {
+
+constexpr std::int32_t kMaxSchedulePayments = 9999;
+
+struct LoanPayment {
+    double Interest = 0.0;
+    double Principal = 0.0;
+    double Balance = 0.0;
+};
+
+struct LoanSchedule {
+    std::int32_t Payments = 0;  // N, a whole number from 1 to kMaxSchedulePayments
+    double Rate = 0.0;          // periodic rate
+    double Payment = 0.0;       // PMT
+    double PresentValue = 0.0;  // PV
+    bool InterestFromFirst = true;  // false: payments at the beginning, payment 1 has no interest
+    bool RoundInterest = true;      // fixed display: interest rounded to Decimals
+    std::uint8_t Decimals = 2;
+    // The payment last computed and the balance after it; Computed 0 means B0 = PV.
+    std::int32_t Computed = 0;
+    LoanPayment Last;
+};
+
+// Sets up the schedule from the registers, the worksheet settings and the display format in
+// state::Calc. False, with `why` holding one line for the user, when they make no schedule:
+// N not a whole number from 1 to kMaxSchedulePayments, PMT 0, or a rate with no finite value.
+bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why);
+
+// Payment j (1..Payments) of the schedule, computing forward from the last one computed (or
+// from the start when j lies before it). False when a value on the way is not finite.
+bool LoanPaymentAt(LoanSchedule& schedule, std::int32_t j, LoanPayment& payment);
+
+}  // namespace engine
