@@ -43,33 +43,49 @@ void CloseField() {
     ui::RestoreColours();
 }
 
-}  // namespace
-
-void EditRegisterField(int column, int row, double& reg, ui::FieldResultCode& result) {
+// The field's text runs from `column` to `lastColumn` at the most; with F3 it returns at once,
+// with the cursor shown and the edit colours still in force.
+void EditValue(int column, int row, int lastColumn, double& target, ui::FieldResultCode& result,
+               bool stopAtF3) {
     const auto& format = Calc.DisplayFormat;
-    auto length =
-        static_cast<std::uint8_t>(std::clamp<int>(format.Width, kMinFieldLength, kMaxFieldLength));
+    int longest = std::min(kMaxFieldLength, lastColumn - column + 1);
+    auto length = static_cast<std::uint8_t>(
+        std::clamp<int>(format.Width, kMinFieldLength, std::max(kMinFieldLength, longest)));
     // The value shown before may be longer than the field's text (the scientific form is).
-    EraseValueArea(column, row);
+    EraseValueArea(column, row, lastColumn);
     OpenField(column, row, result);
-    double value = reg;
+    double value = target;
     ui::RealField(value, "", 0.0, 0.0, length, format.Decimals, result);
-    if (!Discarded(result)) reg = value;
-    if (result == kF3) {
-        Calc.WorksheetSettings.PendingCopy = true;
-        return;
-    }
-    ShowFixedValue(column, row, reg);
+    if (!Discarded(result)) target = value;
+    if (stopAtF3 && result == kF3) return;
+    ShowFixedValue(column, row, target, lastColumn);
     CloseField();
 }
 
+}  // namespace
+
+void EditRegisterField(int column, int row, double& reg, ui::FieldResultCode& result) {
+    EditValue(column, row, kWindowColumns, reg, result, true);
+    if (result == kF3) Calc.WorksheetSettings.PendingCopy = true;
+}
+
+void EditRealValue(int column, int row, int lastColumn, double& value,
+                   ui::FieldResultCode& result) {
+    EditValue(column, row, lastColumn, value, result, false);
+}
+
 void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResultCode& result) {
+    EditWholeNumber(column, row, kFrequencyWidth, value, result);
+}
+
+void EditWholeNumber(int column, int row, std::uint8_t width, std::int16_t& value,
+                     ui::FieldResultCode& result) {
     OpenField(column, row, result);
     std::int16_t edited = value;
-    ui::IntegerField(edited, "", 0, 0, kFrequencyWidth, result);
+    ui::IntegerField(edited, "", 0, 0, width, result);
     if (!Discarded(result)) value = edited;
     platform::GotoXY(column, row);
-    platform::WriteText(display::IntToText(value, kFrequencyWidth));
+    platform::WriteText(display::IntToText(value, width));
     CloseField();
 }
 

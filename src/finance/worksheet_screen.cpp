@@ -30,36 +30,23 @@ double Register(int k) {
     return Calc.FinancialRegisters[static_cast<std::size_t>(k)];
 }
 
-// A width above the columns left would run past the window's right edge.
-std::uint8_t ValueWidth() {
-    return static_cast<std::uint8_t>(std::min<int>(Calc.DisplayFormat.Width, kValueColumns));
-}
-
-std::string FixedText(double x) {
-    return display::FormatFixed(x, ValueWidth(), Calc.DisplayFormat.Decimals);
+// A width above the columns left would run past the area's right edge.
+std::string FixedText(double x, int columns) {
+    auto width = static_cast<std::uint8_t>(std::min<int>(Calc.DisplayFormat.Width, columns));
+    return display::FormatFixed(x, width, Calc.DisplayFormat.Decimals);
 }
 
 // The scientific form is written 21 wide (13 digits) instead of the echo's 23.
 std::string DisplayText(double x) {
-    if (Calc.DisplayFormat.FixedMode) return FixedText(x);
+    if (Calc.DisplayFormat.FixedMode) return FixedText(x, kValueColumns);
     return display::RealToText(x, kValueColumns, -1);
 }
 
-void EraseToRightEdge(int column, int row) {
-    if (column > kWindowColumns) return;
-    std::uint8_t attribute = platform::TextAttribute();
-    platform::SetBackground(kWindowBackground);
-    platform::SetForeground(kWindowForeground);
-    platform::GotoXY(column, row);
-    platform::WriteText(std::string(static_cast<std::size_t>(kWindowColumns - column + 1), ' '));
-    platform::SetTextAttribute(attribute);
-}
-
-// `text` in the current colours at (column, row), and nothing after it.
-void WriteValueText(int column, int row, const std::string& text) {
+// `text` in the current colours at (column, row), and nothing after it up to `lastColumn`.
+void WriteValueText(int column, int row, const std::string& text, int lastColumn) {
     platform::GotoXY(column, row);
     platform::WriteText(text);
-    EraseToRightEdge(column + static_cast<int>(text.size()), row);
+    EraseValueArea(column + static_cast<int>(text.size()), row, lastColumn);
 }
 
 void ShowItem(int column, int row, std::string_view text, std::uint8_t background,
@@ -89,18 +76,27 @@ void ShowItemNormal(int column, int row, std::string_view text) {
 
 void ShowRegisters() {
     ui::SwitchColours(kValueBackground, kValueForeground);
-    for (int k = state::kN; k <= state::kFV; ++k) {
-        WriteValueText(kValueColumn, RegisterRow(k), DisplayText(Register(k)));
-    }
+    for (int k = state::kN; k <= state::kFV; ++k)
+        ShowValue(kValueColumn, RegisterRow(k), Register(k));
     ui::RestoreColours();
 }
 
-void ShowFixedValue(int column, int row, double x) {
-    WriteValueText(column, row, FixedText(x));
+void ShowValue(int column, int row, double x) {
+    WriteValueText(column, row, DisplayText(x), kWindowColumns);
 }
 
-void EraseValueArea(int column, int row) {
-    EraseToRightEdge(column, row);
+void ShowFixedValue(int column, int row, double x, int lastColumn) {
+    WriteValueText(column, row, FixedText(x, lastColumn - column + 1), lastColumn);
+}
+
+void EraseValueArea(int column, int row, int lastColumn) {
+    if (column > lastColumn) return;
+    std::uint8_t attribute = platform::TextAttribute();
+    platform::SetBackground(kWindowBackground);
+    platform::SetForeground(kWindowForeground);
+    platform::GotoXY(column, row);
+    platform::WriteText(std::string(static_cast<std::size_t>(lastColumn - column + 1), ' '));
+    platform::SetTextAttribute(attribute);
 }
 
 void ShowFrequencies() {

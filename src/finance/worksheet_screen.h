@@ -43,14 +43,18 @@ void ShowItemNormal(int column, int row, std::string_view text);
 
 // The five register values in the display format, white on blue, each kept inside the window.
 void ShowRegisters();
+// x at (column, row) in the current colours in the display format, as ShowRegisters writes a
+// register, with the rest of the row blanked.
+void ShowValue(int column, int row, double x);
 // CF and PF right-justified in 3 columns, white on blue.
 void ShowFrequencies();
 // x at (column, row) in the current colours, in the fixed form of the display width and
-// decimals whatever the display mode, as a field shows it once its edit has ended.
-void ShowFixedValue(int column, int row, double x);
-// Blanks `row` from `column` to the window's right edge in the window's colours, so that a
-// shorter text written there next leaves nothing of a longer one behind.
-void EraseValueArea(int column, int row);
+// decimals whatever the display mode, as a field shows it once its edit has ended. The text
+// and the blanks after it end at `lastColumn` (the window's right edge unless given).
+void ShowFixedValue(int column, int row, double x, int lastColumn = kWindowColumns);
+// Blanks `row` from `column` to `lastColumn` in the window's colours, so that a shorter text
+// written there next leaves nothing of a longer one behind.
+void EraseValueArea(int column, int row, int lastColumn = kWindowColumns);
 
 // The frame texts, the toggle letters, the register values, CF and PF.
 void DrawWorksheet();

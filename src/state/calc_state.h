@@ -51,6 +51,14 @@ struct CashFlowListRecord {
     double Rate = 0.0;            // the cash-flow worksheet's rate, percent per period
 };
 
+// Where the cash-flow worksheet was left, so that it reopens there. Only for this run: none
+// of it belongs with the values a user keeps.
+struct CashFlowScreenRecord {
+    std::int16_t Item = 0;     // the current item, as the worksheet numbers them
+    std::int16_t TopRow = 0;   // the flow row shown first (0 is CF0)
+    bool PendingCopy = false;  // F4 left a field for the calculator
+};
+
 // Financial register numbers, as FinancialRegisters is indexed.
 enum FinancialRegister : int { kN = 1, kI = 2, kPV = 3, kPMT = 4, kFV = 5 };
 
@@ -63,6 +71,7 @@ struct CalcState {
     std::int16_t BracketState = 0;  // 0 off, 1 "[" read, 2 summing
     WorksheetSettingsRecord WorksheetSettings;
     CashFlowListRecord CashFlows;
+    CashFlowScreenRecord CashFlowScreen;
     std::string CommandLine;
     std::string PreviousLine;
 };
