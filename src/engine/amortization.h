@@ -23,12 +23,13 @@ struct LoanPayment {
 };
 
 struct LoanSchedule {
-    std::int32_t Payments = 0;  // N, a whole number from 1 to kMaxSchedulePayments
-    double Rate = 0.0;          // periodic rate
-    double Payment = 0.0;       // PMT
-    double PresentValue = 0.0;  // PV
+    std::int32_t Payments = 0;      // N, a whole number from 1 to kMaxSchedulePayments
+    double Rate = 0.0;              // periodic rate
+    double Payment = 0.0;           // PMT
+    double PresentValue = 0.0;      // PV
     bool InterestFromFirst = true;  // false: payments at the beginning, payment 1 has no interest
     bool RoundInterest = true;      // fixed display: interest rounded to Decimals
+    std::uint8_t Width = 12;        // the fixed display's width, which decides its fall-back
     std::uint8_t Decimals = 2;
     // The payment last computed and the balance after it; Computed 0 means B0 = PV.
     std::int32_t Computed = 0;
@@ -39,6 +40,11 @@ struct LoanSchedule {
 // state::Calc. False, with `why` holding one line for the user, when they make no schedule:
 // N not a whole number from 1 to kMaxSchedulePayments, PMT 0, or a rate with no finite value.
 bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why);
+
+// The interest as the echo shows it in fixed display and reads back: FormatFixed, then
+// TextToReal, with the schedule's width and decimals; unchanged when RoundInterest is false.
+// False when the value has no finite double form.
+bool RoundedInterest(const LoanSchedule& schedule, double interest, double& rounded);
 
 // Payment j (1..Payments) of the schedule, computing forward from the last one computed (or
 // from the start when j lies before it). False when a value on the way is not finite.

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "numeric/elementary.h"
+#include "numeric/periodic_rate.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
 
@@ -68,20 +69,11 @@ bool Raise(double base, double exponent, double& out) {
     return true;
 }
 
-// r: the interest rate per payment period, from the nominal annual rate I in percent.
+// r: the interest rate per payment period, from the nominal annual rate I in percent. The
+// solver never accepts a nominal rate of zero, even where the equation would have a solution.
 bool PeriodicRate(double& r) {
-    const auto& settings = Calc.WorksheetSettings;
-    Extended i = static_cast<Extended>(Register(state::kI)) / 100;
-    if (i == 0 || settings.PF == 0) return false;
-    if (!Discrete()) {
-        Extended growth = std::exp(i / settings.PF);
-        return Keep(growth - 1, r);
-    }
-    if (settings.CF == 0) return false;
-    double periods = static_cast<double>(settings.CF) / settings.PF;
-    double p = 0;
-    if (!Raise(static_cast<double>(1 + i / settings.CF), periods, p)) return false;
-    return Keep(static_cast<Extended>(p) - 1, r);
+    if (Register(state::kI) == 0) return false;
+    return numeric::PeriodicRate(Register(state::kI), Calc.WorksheetSettings, r);
 }
 
 // g = (1 + r)^N - 1: the growth of one unit over the N periods.

@@ -1,0 +1,92 @@
+// The loan schedule, payment by payment. Each step is one multiplication, one rounding to
+// the displayed decimals and two additions in doubles, so a payment read from the table, from
+// the chart or by the words AMORT and BAL is the same double whichever computed it.
+#include "engine/amortization.h"
+
+#include <cmath>
+
+#include "display/number_format.h"
+#include "display/number_input.h"
+#include "numeric/periodic_rate.h"
+#include "state/calc_state.h"
+
+namespace engine {
+
+namespace {
+
+using state::Calc;
+
+bool StepPayment(const LoanSchedule& schedule, std::int32_t j, double balance,
+                 LoanPayment& payment) {
+    double interest = 0.0;
+    if (j > 1 || schedule.InterestFromFirst) {
+        if (!RoundedInterest(schedule, -(balance * schedule.Rate), interest)) return false;
+    }
+    payment.Interest = interest;
+    payment.Principal = schedule.Payment - interest;
+    payment.Balance = balance + payment.Principal;
+    return std::isfinite(payment.Principal) && std::isfinite(payment.Balance);
+}
+
+}  // namespace
+
+bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why) {
+    const auto& registers = Calc.FinancialRegisters;
+    double n = registers[state::kN];
+    if (!(n >= 1 && n <= kMaxSchedulePayments && n == std::trunc(n))) {
+        why = "N is not a whole number from 1 to 9999";
+        return false;
+    }
+    if (registers[state::kPMT] == 0) {
+        why = "PMT is 0: there are no payments";
+        return false;
+    }
+    double rate = 0.0;
+    if (!numeric::PeriodicRate(registers[state::kI], Calc.WorksheetSettings, rate)) {
+        why = "I, CF and PF give no finite periodic rate";
+        return false;
+    }
+    schedule = LoanSchedule{};
+    schedule.Payments = static_cast<std::int32_t>(n);
+    schedule.Rate = rate;
+    schedule.Payment = registers[state::kPMT];
+    schedule.PresentValue = registers[state::kPV];
+    schedule.InterestFromFirst = Calc.WorksheetSettings.PaymentTiming == 1;
+    schedule.RoundInterest = Calc.DisplayFormat.FixedMode;
+    schedule.Width = Calc.DisplayFormat.Width;
+    schedule.Decimals = Calc.DisplayFormat.Decimals;
+    schedule.Computed = 0;
+    schedule.Last = LoanPayment{0.0, 0.0, schedule.PresentValue};
+    return true;
+}
+
+bool RoundedInterest(const LoanSchedule& schedule, double interest, double& rounded) {
+    if (!std::isfinite(interest)) return false;
+    if (!schedule.RoundInterest) {
+        rounded = interest;
+        return true;
+    }
+    return display::TextToReal(display::FormatFixed(interest, schedule.Width, schedule.Decimals),
+                               rounded) &&
+           std::isfinite(rounded);
+}
+
+bool LoanPaymentAt(LoanSchedule& schedule, std::int32_t j, LoanPayment& payment) {
+    if (j < 1 || j > schedule.Payments) return false;
+    if (j < schedule.Computed || schedule.Computed == 0) {
+        schedule.Computed = 0;
+        schedule.Last = LoanPayment{0.0, 0.0, schedule.PresentValue};
+    }
+    while (schedule.Computed < j) {
+        LoanPayment next;
+        if (!StepPayment(schedule, schedule.Computed + 1, schedule.Last.Balance, next)) {
+            return false;
+        }
+        schedule.Last = next;
+        ++schedule.Computed;
+    }
+    payment = schedule.Last;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+// The cash-flow list as a sum of powers: sum of c_t * q^t over the covered periods, where a
+// group of n equal flows starting at exponent s contributes c * q^s * (q^n - 1) / (q - 1).
+// Everything runs in 80-bit extended precision on the logarithm of q, with expm1 for the
+// ratio, so rates near 0 lose nothing to cancellation and rates near -100 % do not overflow
+// on the way to the internal rate of return.
+#include "numeric/cash_flow.h"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace numeric {
+
+namespace {
+
+using Extended = long double;
+using state::CashFlowListRecord;
+
+// Which way the powers run: present values discount period t by (1 + r)^-t, future values
+// grow it by (1 + r)^(T - t), which is the same sum over the list read backwards.
+enum class Direction { kPresent, kFuture };
+
+struct Term {
+    double Value;
+    std::int32_t Count;
+};
+
+Term TermAt(const CashFlowListRecord& list, int k) {
+    if (k == 0) return {list.CF0, 1};
+    const state::CashFlowGroup& group = list.Groups[static_cast<std::size_t>(k)];
+    return {group.Value, group.Count};
+}
+
+// Sum of c_t * e^(t * lambda) over the list, exponents counted from 0 at the first term of
+// the direction's order. A count that repeats the previous one reuses its powers, so a list
+// of equal counts costs one exponential in all.
+Extended PowerSum(const CashFlowListRecord& list, Extended lambda, Direction direction) {
+    const int last = list.GroupCount;
+    const Extended step = std::expm1(lambda);  // q - 1
+    Extended total = 0;
+    Extended scale = 1;  // q^s, s the first exponent of the current term
+    std::int32_t cachedCount = -1;
+    Extended cachedPower = 1, cachedSum = 1;
+    for (int i = 0; i <= last; ++i) {
+        Term term = TermAt(list, direction == Direction::kPresent ? i : last - i);
+        if (term.Count != cachedCount) {
+            cachedCount = term.Count;
+            Extended exponent = lambda * term.Count;
+            Extended powerMinusOne = 0;
+            // expm1 where q^n is near 1 (its difference from 1 would cancel), exp elsewhere
+            // (where 1 + expm1 would lose the relative precision of a small power).
+            if (std::fabs(exponent) < 0.5L) {
+                powerMinusOne = std::expm1(exponent);
+                cachedPower = 1 + powerMinusOne;
+            } else {
+                cachedPower = std::exp(exponent);
+                powerMinusOne = cachedPower - 1;
+            }
+            cachedSum = (term.Count == 1 || step == 0) ? static_cast<Extended>(term.Count)
+                                                       : powerMinusOne / step;
+        }
+        total += term.Value * scale * cachedSum;
+        scale *= cachedPower;
+    }
+    return total;
+}
+
+// ln(1 + rate/100); false for a rate that is not above -100 % or not finite.
+bool LogGrowth(double ratePercent, Extended& logGrowth) {
+    if (!(ratePercent > -100.0) || !std::isfinite(ratePercent)) return false;
+    logGrowth = std::log1p(static_cast<Extended>(ratePercent) / 100);
+    return std::isfinite(logGrowth);
+}
+
+bool Keep(Extended v, double& out) {
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(DBL_MAX)) return false;
+    out = static_cast<double>(v);
+    return true;
+}
+
+// A value with the sign of the net present value at the rate, finite for every rate above
+// -100 %: discounted for rates from 0 up, grown to the last period below 0, so no power
+// in either sum exceeds 1.
+Extended SignedValue(const CashFlowListRecord& list, double ratePercent) {
+    Extended logGrowth = std::log1p(static_cast<Extended>(ratePercent) / 100);
+    return ratePercent >= 0 ? PowerSum(list, -logGrowth, Direction::kPresent)
+                            : PowerSum(list, logGrowth, Direction::kFuture);
+}
+
+int SignOf(Extended v) {
+    return (v > 0) - (v < 0);
+}
+
+// Sign changes between consecutive non-zero flows, in period order.
+int SignChanges(const CashFlowListRecord& list) {
+    int changes = 0, previous = 0;
+    for (int k = 0; k <= list.GroupCount; ++k) {
+        int sign = SignOf(TermAt(list, k).Value);
+        if (sign == 0) continue;
+        if (previous != 0 && sign != previous) ++changes;
+        previous = sign;
+    }
+    return changes;
+}
+
+int FirstSign(const CashFlowListRecord& list) {
+    for (int k = 0; k <= list.GroupCount; ++k) {
+        int sign = SignOf(TermAt(list, k).Value);
+        if (sign != 0) return sign;
+    }
+    return 0;
+}
+
+// Doubles of one sign, as integers in the same order; halving their distance reaches
+// neighbouring doubles in at most 64 steps whatever their magnitudes.
+double BitMidpoint(double a, double b) {
+    if ((a < 0) != (b < 0)) return 0.0;
+    auto ia = std::bit_cast<std::uint64_t>(a), ib = std::bit_cast<std::uint64_t>(b);
+    std::uint64_t mid = ia < ib ? ia + (ib - ia) / 2 : ib + (ia - ib) / 2;
+    return std::bit_cast<double>(mid);
+}
+
+struct Point {
+    double Rate;
+    Extended Value;
+};
+
+// Narrows a bracket (values of opposite signs, neither zero) to neighbouring doubles, or to a
+// rate where the value is zero, and returns the end nearer to the root. Secant steps with the
+// Illinois correction converge fast; a bisection of the doubles between the ends whenever a
+// step does not halve the bracket bounds the work to a few hundred evaluations.
+double NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi) {
+    constexpr int kMaxSteps = 400;
+    double previousWidth = std::fabs(hi.Rate - lo.Rate);
+    int staleSide = 0;  // -1: lo kept its end on the last step, +1: hi did
+    Extended loWeight = lo.Value, hiWeight = hi.Value;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        if (std::nextafter(lo.Rate, hi.Rate) == hi.Rate) break;
+        double candidate = 0.0;
+        double width = std::fabs(hi.Rate - lo.Rate);
+        bool bisect = step % 2 == 1 && width > previousWidth / 2;
+        if (step % 2 == 1) previousWidth = width;
+        if (!bisect) {
+            Extended t = loWeight / (loWeight - hiWeight);
+            candidate =
+                static_cast<double>(lo.Rate + t * (static_cast<Extended>(hi.Rate) - lo.Rate));
+        }
+        bool inside = lo.Rate < hi.Rate ? candidate > lo.Rate && candidate < hi.Rate
+                                        : candidate < lo.Rate && candidate > hi.Rate;
+        if (bisect || !inside || !std::isfinite(candidate)) {
+            candidate = BitMidpoint(lo.Rate, hi.Rate);
+            if (candidate == lo.Rate || candidate == hi.Rate) break;
+        }
+        Point mid{candidate, SignedValue(list, candidate)};
+        if (mid.Value == 0) return mid.Rate;
+        if (SignOf(mid.Value) == SignOf(lo.Value)) {
+            lo = mid;
+            loWeight = mid.Value;
+            hiWeight = staleSide == 1 ? hiWeight / 2 : hi.Value;
+            staleSide = 1;
+        } else {
+            hi = mid;
+            hiWeight = mid.Value;
+            loWeight = staleSide == -1 ? loWeight / 2 : lo.Value;
+            staleSide = -1;
+        }
+    }
+    return std::fabs(lo.Value) <= std::fabs(hi.Value) ? lo.Rate : hi.Rate;
+}
+
+bool Bracketed(const Point& a, const Point& b) {
+    return SignOf(a.Value) != SignOf(b.Value);
+}
+
+// The search walks outward from 0 on both sides, always extending the side that has covered
+// less, so the first sign change seen is nearest to 0 on its side. Below 100 % the grid is
+// fine (a pair of roots closer together than one grid step is not seen); beyond it the
+// positive side doubles and the negative side halves the distance left to -100 %. With one
+// sign change there is one root, and doubling steps from 1 % find its bracket quickly.
+constexpr double kFirstFineRate = 0.01;  // percent
+constexpr double kFineRatio = 1.05;
+constexpr double kLargestRate = 1e12;  // percent per period
+
+struct Side {
+    bool Negative;
+    bool Coarse;
+    Point Last;          // the value at the rate covered so far
+    double Covered = 0;  // the magnitude of that rate
+    bool Open = true;    // rates remain to be tried
+};
+
+double NextMagnitude(const Side& side) {
+    if (side.Covered == 0) return side.Coarse ? 1.0 : kFirstFineRate;
+    double factor = side.Coarse ? 2.0 : kFineRatio;
+    if (side.Covered >= 100.0) return side.Covered * 2;
+    double next = side.Covered * factor;
+    if (side.Negative && next >= 100.0) next = 100.0 - (100.0 - side.Covered) / 2;
+    return next;
+}
+
+// Extends the side by one rate; true with the bracket in `lo`, `hi` when the value is 0 at the
+// new rate or changes sign on the way to it.
+bool StepSide(const CashFlowListRecord& list, Side& side, Point& lo, Point& hi) {
+    double magnitude = NextMagnitude(side);
+    double rate = side.Negative ? -magnitude : magnitude;
+    if (magnitude <= side.Covered || rate <= -100.0 || rate > kLargestRate) {
+        side.Open = false;
+        return false;
+    }
+    Point next{rate, SignedValue(list, rate)};
+    bool found = next.Value == 0 || Bracketed(side.Last, next);
+    if (found) {
+        lo = side.Last;
+        hi = next;
+    }
+    side.Last = next;
+    side.Covered = magnitude;
+    return found;
+}
+
+double RootIn(const CashFlowListRecord& list, const Point& lo, const Point& hi) {
+    if (hi.Value == 0) return hi.Rate;
+    return NarrowBracket(list, lo, hi);
+}
+
+}  // namespace
+
+std::int32_t LastCashFlowPeriod(const CashFlowListRecord& list) {
+    std::int32_t periods = 0;
+    for (int k = 1; k <= list.GroupCount; ++k) periods += TermAt(list, k).Count;
+    return periods;
+}
+
+bool NetPresentValue(const CashFlowListRecord& list, double ratePercent, double& npv) {
+    Extended logGrowth = 0;
+    if (!LogGrowth(ratePercent, logGrowth)) return false;
+    return Keep(PowerSum(list, -logGrowth, Direction::kPresent), npv);
+}
+
+bool NetFutureValue(const CashFlowListRecord& list, double ratePercent, double& nfv) {
+    Extended logGrowth = 0;
+    if (!LogGrowth(ratePercent, logGrowth)) return false;
+    // Summed from the last period backwards rather than as NPV * (1 + r)^T, so a future
+    // value within range never fails for a present value that would not be.
+    return Keep(PowerSum(list, logGrowth, Direction::kFuture), nfv);
+}
+
+bool InternalRateOfReturn(const CashFlowListRecord& list, double& ratePercent) {
+    int changes = SignChanges(list);
+    if (changes == 0) return false;
+    Point zero{0.0, SignedValue(list, 0.0)};
+    if (zero.Value == 0) {
+        ratePercent = 0.0;
+        return true;
+    }
+    bool coarse = changes == 1;
+    Side positive{false, coarse, zero}, negative{true, coarse, zero};
+    // One sign change: exactly one root, on the side where the value takes the sign it has
+    // at the far end of that side (the first flow's sign as the rate grows without bound).
+    if (changes == 1) {
+        bool rootBelowZero = SignOf(zero.Value) == FirstSign(list);
+        (rootBelowZero ? positive : negative).Open = false;
+    }
+    Point lo{}, hi{};
+    while (positive.Open || negative.Open) {
+        bool positiveNext =
+            !negative.Open || (positive.Open && positive.Covered <= negative.Covered);
+        Side& side = positiveNext ? positive : negative;
+        Side& other = positiveNext ? negative : positive;
+        if (!StepSide(list, side, lo, hi)) continue;
+        double root = RootIn(list, lo, hi);
+        // The other side may still hold a root nearer to 0 than this one.
+        while (other.Open && other.Covered < std::fabs(root)) {
+            if (!StepSide(list, other, lo, hi)) continue;
+            double rival = RootIn(list, lo, hi);
+            if (std::fabs(rival) < std::fabs(root)) root = rival;
+            break;
+        }
+        ratePercent = root;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace numeric

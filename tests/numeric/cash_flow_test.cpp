@@ -1,0 +1,162 @@
+// Net present and future values and the internal rate of return, against figures computed
+// independently with 50-digit arithmetic (the expected values below), and the rate's
+// exactness checked at its neighbouring doubles.
+#include "numeric/cash_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+#include "numeric_expect.h"
+
+namespace {
+
+using numeric_test::ExpectFigure;
+using state::CashFlowListRecord;
+
+CashFlowListRecord List(double cf0, std::initializer_list<std::pair<double, int>> groups) {
+    CashFlowListRecord list;
+    list.CF0 = cf0;
+    for (const auto& [value, count] : groups) {
+        ++list.GroupCount;
+        list.Groups[static_cast<std::size_t>(list.GroupCount)] = {value,
+                                                                  static_cast<std::int16_t>(count)};
+    }
+    return list;
+}
+
+// Fifty groups of 9999 periods: group j pays j each period, after an outlay of 5 000 000.
+CashFlowListRecord LongList() {
+    CashFlowListRecord list;
+    list.CF0 = -5e6;
+    list.GroupCount = state::kMaxCashFlowGroups;
+    for (int j = 1; j <= state::kMaxCashFlowGroups; ++j) {
+        list.Groups[static_cast<std::size_t>(j)] = {static_cast<double>(j),
+                                                    state::kMaxCashFlowCount};
+    }
+    return list;
+}
+
+double Npv(const CashFlowListRecord& list, double rate) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(numeric::NetPresentValue(list, rate, v)) << rate;
+    return v;
+}
+
+// The rate is a root to the double: the present value is 0 there or takes opposite signs at
+// the rate and at one of the doubles beside it.
+void ExpectRootToTheDouble(const CashFlowListRecord& list, double rate) {
+    double at = Npv(list, rate);
+    if (at == 0) return;
+    double below = Npv(list, std::nextafter(rate, -100.0));
+    double above = Npv(list, std::nextafter(rate, 1e300));
+    EXPECT_TRUE(std::signbit(below) != std::signbit(at) || std::signbit(above) != std::signbit(at))
+        << "rate " << rate << ": " << below << " " << at << " " << above;
+}
+
+class CashFlow : public numeric_test::NumericTest {};
+
+TEST_F(CashFlow, LastPeriodAddsTheCounts) {
+    EXPECT_EQ(numeric::LastCashFlowPeriod(List(5, {})), 0);
+    EXPECT_EQ(numeric::LastCashFlowPeriod(List(-1000, {{100, 3}, {200, 4}, {-50, 2}, {300, 1}})),
+              10);
+    EXPECT_EQ(numeric::LastCashFlowPeriod(LongList()), 499950);
+}
+
+TEST_F(CashFlow, PresentAndFutureValues) {
+    const CashFlowListRecord groups = List(-1000, {{100, 3}, {200, 4}, {-50, 2}, {300, 1}});
+    const CashFlowListRecord single = List(-100, {{39, 1}, {59, 1}, {55, 1}, {20, 1}});
+    struct Case {
+        const CashFlowListRecord* List;
+        double Rate, Npv, Nfv;
+    } cases[] = {
+        {&single, 8, 45.05547182095472498, 61.297472},
+        {&groups, 8, -129.5035330363894454, -279.5884147074033254},
+        {&groups, 0, 300, 300},
+        // Near 0 the group sums would cancel if taken as (q^n - 1) / (q - 1) directly.
+        {&groups, 1e-9, 299.9999999285000000, std::nan("")},
+        {&groups, -5, 741.5436746931608827, std::nan("")},
+        {&groups, -99, 2.9949520202020101009e22, std::nan("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rate);
+        ExpectFigure(Npv(*c.List, c.Rate), c.Npv, 15);
+        if (std::isnan(c.Nfv)) continue;
+        double nfv = 0;
+        ASSERT_TRUE(numeric::NetFutureValue(*c.List, c.Rate, nfv));
+        ExpectFigure(nfv, c.Nfv, 15);
+    }
+    CashFlowListRecord big = LongList();
+    ExpectFigure(Npv(big, 0), 7748725, 15);
+    ExpectFigure(Npv(big, 0.5), -4999800.0, 15);
+    double nfv = 0;
+    ASSERT_TRUE(numeric::NetFutureValue(big, 0.001, nfv));
+    ExpectFigure(nfv, -591836071.2141561863, 13);
+}
+
+TEST_F(CashFlow, ValuesFailWithoutChangingTheResult) {
+    const CashFlowListRecord list = List(-100, {{110, 1}});
+    double v = 42;
+    EXPECT_FALSE(numeric::NetPresentValue(list, -100, v));
+    EXPECT_FALSE(numeric::NetPresentValue(list, -250, v));
+    EXPECT_FALSE(numeric::NetPresentValue(list, std::nan(""), v));
+    EXPECT_FALSE(numeric::NetFutureValue(list, std::numeric_limits<double>::infinity(), v));
+    // Discounting 499950 periods at -50 % multiplies by 2^499950: beyond every double.
+    EXPECT_FALSE(numeric::NetPresentValue(LongList(), -50, v));
+    EXPECT_FALSE(numeric::NetFutureValue(LongList(), 50, v));
+    EXPECT_EQ(v, 42);
+    ExpectQuiet();
+}
+
+TEST_F(CashFlow, InternalRateOfReturn) {
+    struct Case {
+        const char* Name;
+        CashFlowListRecord List;
+        double Expected;
+    } cases[] = {
+        // numpy-financial's published examples.
+        {"one sign change", List(-100, {{39, 1}, {59, 1}, {55, 1}, {20, 1}}),
+         28.094842115996108589},
+        {"zeros between", List(-100, {{0, 1}, {0, 1}, {74, 1}}), -9.549583034897253242},
+        // Roots at -67.89 % and -8.33 %.
+        {"two negative roots", List(-100, {{100, 1}, {0, 1}, {-7, 1}}), -8.3299666184932696922},
+        {"one positive root", List(-100, {{100, 1}, {0, 1}, {7, 1}}), 6.2058485629929451832},
+        // Roots at 20 % and -10 %; and at 5 % and -30 %. Neither is the first seen from one
+        // side only.
+        {"nearest root negative", List(100, {{-210, 1}, {108, 1}}), -10},
+        {"nearest root positive", List(1000, {{-1750, 1}, {735, 1}}), 5},
+        {"groups with counts", List(-1000, {{100, 3}, {200, 4}, {-50, 2}, {300, 1}}),
+         5.0623677108236941891},
+        {"CF0 zero", List(0, {{-100, 1}, {0, 2}, {133.1, 1}}), 10},
+        {"fifty groups of 9999", LongList(), 0.00030300815142308348019},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        double rate = std::nan("");
+        ASSERT_TRUE(numeric::InternalRateOfReturn(c.List, rate));
+        ExpectFigure(rate, c.Expected, 12);
+        ExpectRootToTheDouble(c.List, rate);
+    }
+}
+
+TEST_F(CashFlow, InternalRateOfReturnMayBeZeroOrMissing) {
+    double rate = 0;
+    ASSERT_TRUE(numeric::InternalRateOfReturn(List(-100, {{50, 2}}), rate));
+    EXPECT_EQ(rate, 0);
+
+    rate = 7;
+    // No sign change: the value never reaches 0.
+    EXPECT_FALSE(numeric::InternalRateOfReturn(List(100, {{50, 3}}), rate));
+    EXPECT_FALSE(numeric::InternalRateOfReturn(List(-100, {{0, 3}, {-5, 1}}), rate));
+    EXPECT_FALSE(numeric::InternalRateOfReturn(List(0, {}), rate));
+    EXPECT_FALSE(numeric::InternalRateOfReturn(List(0, {{0, 5}}), rate));
+    // Two sign changes and no root: 100 - 150 q + 100 q^2 stays above 0 for every q.
+    EXPECT_FALSE(numeric::InternalRateOfReturn(List(100, {{-150, 1}, {100, 1}}), rate));
+    EXPECT_EQ(rate, 7);
+    ExpectQuiet();
+}
+
+}  // namespace
