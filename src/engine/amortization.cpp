@@ -89,4 +89,21 @@ bool LoanPaymentAt(LoanSchedule& schedule, std::int32_t j, LoanPayment& payment)
     return true;
 }
 
+bool LoanTotals(LoanSchedule& schedule, std::int32_t first, std::int32_t last, double& principal,
+                double& interest) {
+    if (first < 1 || first > last || last > schedule.Payments) return false;
+    long double principalSum = 0, interestSum = 0;
+    for (std::int32_t j = first; j <= last; ++j) {
+        LoanPayment payment;
+        if (!LoanPaymentAt(schedule, j, payment)) return false;
+        principalSum += payment.Principal;
+        interestSum += payment.Interest;
+    }
+    double p = static_cast<double>(principalSum), i = static_cast<double>(interestSum);
+    if (!std::isfinite(p) || !std::isfinite(i)) return false;
+    principal = p;
+    interest = i;
+    return true;
+}
+
 }  // namespace engine

@@ -50,4 +50,10 @@ bool RoundedInterest(const LoanSchedule& schedule, double interest, double& roun
 // from the start when j lies before it). False when a value on the way is not finite.
 bool LoanPaymentAt(LoanSchedule& schedule, std::int32_t j, LoanPayment& payment);
 
+// The principal and the interest paid over payments first..last (1 <= first <= last <=
+// Payments), summed in extended precision and rounded once: what AMORT pushes and what the
+// schedule's totals show. False when a value on the way is not finite.
+bool LoanTotals(LoanSchedule& schedule, std::int32_t first, std::int32_t last, double& principal,
+                double& interest);
+
 }  // namespace engine

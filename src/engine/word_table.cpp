@@ -15,7 +15,7 @@ struct WordEntry {
     WordProcedure Procedure;
 };
 
-constexpr std::array<WordEntry, 45> kWords{{
+constexpr std::array<WordEntry, 54> kWords{{
     {"+", Add},
     {"+!", AddToRegister},
     {"*", Multiply},
@@ -59,6 +59,15 @@ constexpr std::array<WordEntry, 45> kWords{{
     {"HR", ToHours},
     {"JDN", ToJdn},
     {"DATE", ToDate},
+    {"CF0", SetInitialCashFlow},
+    {"CFJ", AppendCashFlow},
+    {"NJ", SetCashFlowCount},
+    {"CLCF", ClearCashFlows},
+    {"NPV", NetPresentValueWord},
+    {"NFV", NetFutureValueWord},
+    {"IRR", InternalRateWord},
+    {"AMORT", Amortize},
+    {"BAL", LoanBalance},
     {"[", OpenBracket},
     {"]", CloseBracket},
 }};

@@ -67,6 +67,19 @@ void ToHours();
 void ToJdn();
 void ToDate();
 
+// Cash flows: CF0 CFJ NJ CLCF NPV NFV IRR
+void SetInitialCashFlow();
+void AppendCashFlow();
+void SetCashFlowCount();
+void ClearCashFlows();
+void NetPresentValueWord();
+void NetFutureValueWord();
+void InternalRateWord();
+
+// The loan in the financial registers: AMORT BAL
+void Amortize();
+void LoanBalance();
+
 // Bracket summing: [ ]
 void OpenBracket();
 void CloseBracket();
