@@ -14,6 +14,8 @@
 #include "app/line_commands.h"
 #include "app/stack_window.h"
 #include "engine/interpreter.h"
+#include "finance/amortization_screen.h"
+#include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
@@ -30,7 +32,7 @@ namespace {
 
 constexpr const char* kBannerTitle = "Tavelox Version 1.1";
 constexpr const char* kBannerKeys =
-    "F1 words   F2 stack and registers   F3 financial worksheet   Esc exit";
+    "F1 words  F2 stack  F3 worksheet  F4 cash flows  F5 loan schedule  Esc exit";
 
 constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
@@ -49,6 +51,8 @@ enum class KeyAction {
     kHelpList,
     kStackWindow,
     kWorksheet,
+    kCashFlows,
+    kSchedule,
     kExitQuestion,
     kEmptyLine,
     kRecallLine,
@@ -64,10 +68,12 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 7> kKeyRules{{
+constexpr std::array<KeyRule, 9> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
     {KeyTest::kAscii, kEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, kEnter, KeyAction::kEmptyLine},
     {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
@@ -118,6 +124,27 @@ void RunWorksheetVisit() {
     BackToColumnOne();
 }
 
+// F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
+// number lies under it, then the cash-flow worksheet reopens on that field.
+void RunCashFlowVisit() {
+    state::CashFlowScreenRecord& screen = state::Calc.CashFlowScreen;
+    if (screen.PendingCopy) {
+        screen.PendingCopy = false;
+        finance::StoreCashFlowCopy();
+    }
+    finance::RunCashFlowWorksheet();
+    ui::CloseWindow();
+    ui::NormalCursor();
+    BackToColumnOne();
+}
+
+// F5: the schedule closes its own window.
+void RunScheduleVisit() {
+    finance::ShowAmortizationSchedule();
+    ui::NormalCursor();
+    BackToColumnOne();
+}
+
 // Returns true when the user confirms.
 bool AskToExit() {
     ui::PopupWindow(4, 23, 76, 25, kBlue, kWhite, kNoBorder);
@@ -141,6 +168,12 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             break;
         case KeyAction::kWorksheet:
             RunWorksheetVisit();
+            break;
+        case KeyAction::kCashFlows:
+            RunCashFlowVisit();
+            break;
+        case KeyAction::kSchedule:
+            RunScheduleVisit();
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();

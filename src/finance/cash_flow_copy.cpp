@@ -26,7 +26,8 @@ bool Store(int item, double value) {
         return true;
     }
     if (FlowColumnOf(item) == kRowCount) {
-        if (state::Frac(value) != 0.0 || !state::TruncatesInto(value, 1, state::kMaxCashFlowCount)) {
+        if (state::Frac(value) != 0.0 ||
+            !state::TruncatesInto(value, 1, state::kMaxCashFlowCount)) {
             return false;
         }
         list.Groups[static_cast<std::size_t>(row)].Count = static_cast<std::int16_t>(value);

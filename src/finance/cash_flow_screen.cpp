@@ -20,10 +20,26 @@ namespace {
 using state::Calc;
 
 // Rows 2..9 (the flow rows) are drawn by ShowFlowRows.
-constexpr std::array<const char*, 20> kFrameRows = {
-    "┌─────┐          Flow Count", "", "", "", "", "", "", "", "", "└─────┘",
-    "┌─────┐", "│ I%  │", "├─────┤", "│ NPV │", "├─────┤", "│ NFV │", "├─────┤", "│ IRR │",
-    "└─────┘", "F7 add  F8 remove  Esc leave"};
+constexpr std::array<const char*, 20> kFrameRows = {"┌─────┐          Flow Count",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "└─────┘",
+                                                    "┌─────┐",
+                                                    "│ I%  │",
+                                                    "├─────┤",
+                                                    "│ NPV │",
+                                                    "├─────┤",
+                                                    "│ NFV │",
+                                                    "├─────┤",
+                                                    "│ IRR │",
+                                                    "└─────┘",
+                                                    "F7 add  F8 remove  Esc leave"};
 
 constexpr std::array<const char*, kResultCount> kResultLabels = {"NPV", "NFV", "IRR"};
 
@@ -52,8 +68,8 @@ void ShowFlowRow(int row, int windowRow) {
     ShowFixedValue(kFlowValueColumn, windowRow, value, kFlowValueLastColumn);
     if (row > 0) {
         platform::GotoXY(kFlowCountColumn, windowRow);
-        platform::WriteText(display::IntToText(list.Groups[static_cast<std::size_t>(row)].Count,
-                                               kFlowCountWidth));
+        platform::WriteText(
+            display::IntToText(list.Groups[static_cast<std::size_t>(row)].Count, kFlowCountWidth));
     }
     ui::RestoreColours();
 }

@@ -248,8 +248,8 @@ int RunField(int item, CashFlowResults& results) {
                 return kLeave;
             case kAddKey:
             case kRemoveKey: {
-                int next = result == kAddKey ? AddGroupAfter(row, results)
-                                             : RemoveGroup(row, results);
+                int next =
+                    result == kAddKey ? AddGroupAfter(row, results) : RemoveGroup(row, results);
                 if (next != kLeave) return next;
                 break;
             }

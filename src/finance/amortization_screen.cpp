@@ -1,0 +1,278 @@
+// Drawing the schedule and moving over it. The window's interior is 61 columns by 18 rows;
+// places are 1-based in it. Row 1 holds the column heads (or the chart's legend), rows 3..14
+// twelve payments (or years), row 16 the totals of the year on view and row 17 its payments,
+// row 18 the keys. Columns: the payment or year number right-justified in 2..10, then three
+// values 16 wide from columns 12, 29 and 46 (interest, principal, balance), or the bar from
+// column 12.
+#include "finance/amortization_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "display/number_format.h"
+#include "finance/amortization_view.h"
+#include "finance/worksheet_screen.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+#include "state/calc_state.h"
+#include "ui/cursor.h"
+#include "ui/keyboard.h"
+#include "ui/popup_window.h"
+
+namespace finance {
+
+namespace {
+
+using state::Calc;
+
+constexpr int kColumns = 61;
+constexpr int kHeadRow = 1;
+constexpr int kFirstPageRow = 3;
+constexpr int kTotalsRow = 16;
+constexpr int kRangeRow = 17;
+constexpr int kKeysRow = 18;
+constexpr int kNumberLastColumn = 10;
+constexpr int kBarColumn = 12;
+constexpr std::array<int, 3> kValueColumns = {12, 29, 46};
+constexpr int kValueWidth = 16;
+constexpr std::uint8_t kAsciiTab = 9;
+constexpr std::uint8_t kAsciiEsc = 27;
+constexpr std::uint8_t kInterestShade = 178;   // ▓
+constexpr std::uint8_t kPrincipalShade = 176;  // ░
+// Both as long, so that each covers the other; shorter than the row, since a character in the
+// window's last cell would scroll it.
+constexpr const char* kTableKeys = "Up Down PgUp PgDn Home End move   Tab chart   Esc leave";
+constexpr const char* kChartKeys = "Up Down PgUp PgDn Home End move   Tab table   Esc leave";
+
+// `text` right-justified so that it ends at `lastColumn` of `row` (a 61-column line).
+void PutRight(std::string& row, int lastColumn, std::string_view text) {
+    auto end = static_cast<std::size_t>(lastColumn);
+    std::size_t start = end >= text.size() ? end - text.size() : 0;
+    row.replace(start, std::min(text.size(), end - start), text.substr(0, end - start));
+}
+
+std::string ValueText(double x) {
+    return display::FormatFixed(x, kValueWidth, Calc.DisplayFormat.Decimals);
+}
+
+// A line of the number and up to three values in their columns.
+std::string ValueLine(std::string_view number, std::initializer_list<double> values) {
+    std::string line(kColumns, ' ');
+    PutRight(line, kNumberLastColumn, number);
+    std::size_t k = 0;
+    for (double x : values) {
+        PutRight(line, kValueColumns[k++] + kValueWidth - 1, ValueText(x));
+    }
+    return line;
+}
+
+void WriteLine(int row, const std::string& text, bool highlighted) {
+    std::uint8_t attribute = platform::TextAttribute();
+    platform::SetBackground(highlighted ? kValueBackground : kWindowBackground);
+    platform::SetForeground(highlighted ? kValueForeground : kWindowForeground);
+    platform::GotoXY(1, row);
+    platform::WriteText(text);
+    platform::SetTextAttribute(attribute);
+}
+
+std::string Padded(std::string text) {
+    text.resize(kColumns, ' ');
+    return text;
+}
+
+void DrawFrame(const ScheduleView& view) {
+    std::string rule = platform::Utf8ToCp437("─");
+    std::string line;
+    for (int i = 0; i < kColumns; ++i) line += rule;
+    WriteLine(2, line, false);
+    WriteLine(kFirstPageRow + kSchedulePageRows, line, false);
+    std::string head(kColumns, ' ');
+    if (view.Chart) {
+        PutRight(head, kNumberLastColumn, "Year");
+        head.replace(kBarColumn - 1, std::string::npos,
+                     platform::Utf8ToCp437("▓ interest   ░ principal"));
+        WriteLine(kHeadRow, Padded(head), false);
+        WriteLine(kKeysRow, kChartKeys, false);
+        return;
+    }
+    PutRight(head, kNumberLastColumn, "Payment");
+    PutRight(head, kValueColumns[0] + kValueWidth - 1, "Interest");
+    PutRight(head, kValueColumns[1] + kValueWidth - 1, "Principal");
+    PutRight(head, kValueColumns[2] + kValueWidth - 1, "Balance");
+    WriteLine(kHeadRow, head, false);
+    WriteLine(kKeysRow, kTableKeys, false);
+}
+
+void ShowNoFiniteValue() {
+    WriteLine(kRangeRow, Padded(" A payment on view has no finite value."), false);
+}
+
+// The totals of the year of the current payment and the payments it covers.
+void ShowYearTotals(ScheduleView& view) {
+    YearTotals totals;
+    std::int32_t year = YearOf(view, view.Current);
+    if (!TotalsOfYear(view, year, totals)) {
+        WriteLine(kTotalsRow, std::string(kColumns, ' '), false);
+        ShowNoFiniteValue();
+        return;
+    }
+    WriteLine(kTotalsRow,
+              ValueLine("Year " + std::to_string(year),
+                        {totals.Interest, totals.Principal, totals.Balance}),
+              false);
+    WriteLine(kRangeRow,
+              Padded(" payments " + std::to_string(totals.First) + " to " +
+                     std::to_string(totals.Last) + " of " + std::to_string(PaymentCount(view))),
+              false);
+}
+
+void ShowTable(ScheduleView& view) {
+    std::int32_t n = PaymentCount(view);
+    view.Top = std::clamp(view.Top, view.Current - kSchedulePageRows + 1, view.Current);
+    view.Top = std::clamp(view.Top, 1, std::max(1, n - kSchedulePageRows + 1));
+    int shown = std::min<std::int32_t>(kSchedulePageRows, n - view.Top + 1);
+    std::array<engine::LoanPayment, kSchedulePageRows> rows{};
+    bool finite = PaymentsFrom(view, view.Top, shown, rows);
+    for (int i = 0; i < kSchedulePageRows; ++i) {
+        std::int32_t j = view.Top + i;
+        std::string line(kColumns, ' ');
+        if (i < shown && finite) {
+            const engine::LoanPayment& p = rows[static_cast<std::size_t>(i)];
+            line = ValueLine(std::to_string(j), {p.Interest, p.Principal, p.Balance});
+        } else if (i < shown) {
+            line = ValueLine(std::to_string(j), {});
+        }
+        WriteLine(kFirstPageRow + i, line, j == view.Current);
+    }
+    ShowYearTotals(view);
+    if (!finite) ShowNoFiniteValue();
+}
+
+std::string BarLine(const YearBar& bar) {
+    std::string line(kColumns, ' ');
+    auto at = static_cast<std::size_t>(kBarColumn - 1);
+    line.replace(at, static_cast<std::size_t>(bar.InterestCells),
+                 static_cast<std::size_t>(bar.InterestCells), static_cast<char>(kInterestShade));
+    line.replace(at + static_cast<std::size_t>(bar.InterestCells),
+                 static_cast<std::size_t>(bar.PrincipalCells),
+                 static_cast<std::size_t>(bar.PrincipalCells), static_cast<char>(kPrincipalShade));
+    return line;
+}
+
+void ShowChart(ScheduleView& view) {
+    std::int32_t years = YearCount(view);
+    std::int32_t current = YearOf(view, view.Current);
+    view.TopYear = std::clamp(view.TopYear, current - kSchedulePageRows + 1, current);
+    view.TopYear = std::clamp(view.TopYear, 1, std::max(1, years - kSchedulePageRows + 1));
+    bool finite = true;
+    for (int i = 0; i < kSchedulePageRows; ++i) {
+        std::int32_t year = view.TopYear + i;
+        int row = kFirstPageRow + i;
+        if (year > years) {
+            WriteLine(row, std::string(kColumns, ' '), false);
+            continue;
+        }
+        YearTotals totals;
+        YearBar bar;
+        if (TotalsOfYear(view, year, totals)) {
+            bar = BarOf(view, totals);
+        } else {
+            finite = false;
+        }
+        WriteLine(row, BarLine(bar), false);
+        std::string number(kNumberLastColumn, ' ');
+        PutRight(number, kNumberLastColumn, std::to_string(year));
+        WriteLine(row, number.substr(0, kNumberLastColumn), year == current);
+    }
+    ShowYearTotals(view);
+    if (!finite) ShowNoFiniteValue();
+}
+
+// The payment a move key leads to, the current one when the key cannot move, or 0 when it is
+// no move key. In the chart a step is a year and lands on the year's first payment.
+std::int32_t MoveFor(const ScheduleView& view, const ui::KeyEvent& key) {
+    bool chart = view.Chart;
+    std::int32_t last = chart ? YearCount(view) : PaymentCount(view);
+    std::int32_t at = chart ? YearOf(view, view.Current) : view.Current;
+    std::int32_t to = 0;
+    switch (key.Scan) {
+        case platform::kScanUp:
+            to = at - 1;
+            break;
+        case platform::kScanDown:
+            to = at + 1;
+            break;
+        case platform::kScanPgUp:
+            to = at - kSchedulePageRows;
+            break;
+        case platform::kScanPgDn:
+            to = at + kSchedulePageRows;
+            break;
+        case platform::kScanHome:
+            to = 1;
+            break;
+        case platform::kScanEnd:
+            to = last;
+            break;
+        default:
+            return 0;
+    }
+    to = std::clamp(to, 1, last);
+    if (!chart) return to;
+    if (to == at) return view.Current;
+    return (to - 1) * view.PaymentsPerYear + 1;
+}
+
+void ScheduleLoop(ScheduleView& view) {
+    for (;;) {
+        DrawFrame(view);
+        if (view.Chart) {
+            ShowChart(view);
+        } else {
+            ShowTable(view);
+        }
+        ui::KeyEvent key = ui::WaitKeyEvent();
+        if (key.Ascii == kAsciiEsc) return;
+        if (key.Ascii == kAsciiTab) {
+            view.Chart = !view.Chart;
+            continue;
+        }
+        std::int32_t to = key.Extended ? MoveFor(view, key) : 0;
+        if (to == 0 || to == view.Current) {
+            platform::Beep();
+            continue;
+        }
+        view.Current = to;
+    }
+}
+
+// One line in a small window, until any key.
+void ShowReason(const std::string& why) {
+    ui::PopupWindow(9, 11, 71, 13, kWindowBackground, kWindowForeground, 1);
+    platform::ClearWindow();
+    std::string line = " No schedule: " + why;
+    line.resize(std::min<std::size_t>(line.size(), kColumns - 1));
+    platform::WriteText(line);
+    ui::WaitKeyEvent();
+    ui::CloseWindow();
+}
+
+}  // namespace
+
+void ShowAmortizationSchedule() {
+    ui::HideCursor();
+    ScheduleView view;
+    std::string why;
+    if (!OpenScheduleView(view, why)) {
+        ShowReason(why);
+        return;
+    }
+    ui::PopupWindow(9, 4, 71, 23, kWindowBackground, kWindowForeground, 1);
+    platform::ClearWindow();
+    ScheduleLoop(view);
+    ui::CloseWindow();
+}
+
+}  // namespace finance
