@@ -1,9 +1,9 @@
 // Drawing the schedule and moving over it. The window's interior is 61 columns by 18 rows;
 // places are 1-based in it. Row 1 holds the column heads (or the chart's legend), rows 3..14
 // twelve payments (or years), row 16 the totals of the year on view and row 17 its payments,
-// row 18 the keys. Columns: the payment or year number right-justified in 2..10, then three
-// values 16 wide from columns 12, 29 and 46 (interest, principal, balance), or the bar from
-// column 12.
+// row 18 the keys. Columns: the payment or year number right-justified in 1..9, then three
+// values 16 wide from columns 11, 28 and 45 (interest, principal, balance), or the bar from
+// column 11; column 61 stays blank.
 #include "finance/amortization_screen.h"
 
 #include <algorithm>
@@ -33,9 +33,9 @@ constexpr int kFirstPageRow = 3;
 constexpr int kTotalsRow = 16;
 constexpr int kRangeRow = 17;
 constexpr int kKeysRow = 18;
-constexpr int kNumberLastColumn = 10;
-constexpr int kBarColumn = 12;
-constexpr std::array<int, 3> kValueColumns = {12, 29, 46};
+constexpr int kNumberLastColumn = 9;
+constexpr int kBarColumn = 11;
+constexpr std::array<int, 3> kValueColumns = {11, 28, 45};
 constexpr int kValueWidth = 16;
 constexpr std::uint8_t kAsciiTab = 9;
 constexpr std::uint8_t kAsciiEsc = 27;

@@ -74,13 +74,13 @@ void ShowFlowRow(int row, int windowRow) {
     ui::RestoreColours();
 }
 
-void ShowScrollMark(int windowRow, bool more, const char* mark) {
+// The triangles are code page 437's control-range glyphs 30 (up) and 31 (down).
+constexpr std::uint8_t kMoreAbove = 30;
+constexpr std::uint8_t kMoreBelow = 31;
+
+void ShowScrollMark(int windowRow, bool more, std::uint8_t mark) {
     platform::GotoXY(kScrollMarkColumn, windowRow);
-    if (more) {
-        WriteUtf8(mark);
-    } else {
-        platform::WriteText(" ");
-    }
+    platform::WriteChar(more ? mark : ' ');
 }
 
 }  // namespace
@@ -109,8 +109,9 @@ void ShowFlowRows() {
     for (int shown = 0; shown < kFlowRowsShown; ++shown) {
         ShowFlowRow(top + shown, kFirstFlowWindowRow + shown);
     }
-    ShowScrollMark(kFirstFlowWindowRow, top > 0, "▲");
-    ShowScrollMark(kFirstFlowWindowRow + kFlowRowsShown - 1, top + kFlowRowsShown <= count, "▼");
+    ShowScrollMark(kFirstFlowWindowRow, top > 0, kMoreAbove);
+    ShowScrollMark(kFirstFlowWindowRow + kFlowRowsShown - 1, top + kFlowRowsShown <= count,
+                   kMoreBelow);
     EraseValueArea(kFlowValueColumn, kGroupTotalRow, kScrollMarkColumn);
     platform::GotoXY(kFlowValueColumn, kGroupTotalRow);
     platform::WriteText("groups: " + std::to_string(count) + " of " +
