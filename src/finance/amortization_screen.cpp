@@ -236,7 +236,9 @@ void ScheduleLoop(ScheduleView& view) {
         ui::KeyEvent key = ui::WaitKeyEvent();
         if (key.Ascii == kAsciiEsc) return;
         if (key.Ascii == kAsciiTab) {
+            // Back in the table, the year reached in the chart starts the page.
             view.Chart = !view.Chart;
+            if (!view.Chart) view.Top = view.Current;
             continue;
         }
         std::int32_t to = key.Extended ? MoveFor(view, key) : 0;

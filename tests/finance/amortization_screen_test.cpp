@@ -1,0 +1,247 @@
+// The amortization schedule: the table of the 30-year mortgage and its year totals, moving
+// over all payments, the chart of the years, and the one line shown when the registers make
+// no schedule. The window's interior is screen columns 10..70 and rows 5..22; places below
+// are relative to it. Figures are checked against the words AMORT and BAL, which share the
+// schedule's computation, so the screen and the words agree to the cent.
+#include "finance/amortization_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/number_format.h"
+#include "engine/interpreter.h"
+#include "platform/platform.h"
+#include "platform/scripted_backend.h"
+#include "state/calc_state.h"
+#include "support/screen_text.h"
+#include "ui/popup_window.h"
+
+namespace {
+
+namespace sc = platform::scripted;
+using state::Calc;
+
+constexpr int kLeft = 10, kTop = 5;
+constexpr std::uint8_t kNormal = 0x71;
+constexpr std::uint8_t kHighlight = 0x1F;
+
+std::string Span(int row, int first, int last) {
+    return testing_support::RowSpan(kTop + row - 1, kLeft + first - 1, kLeft + last - 1);
+}
+std::string Trimmed(int row) {
+    std::string text = Span(row, 1, 61);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+std::uint8_t AttrAt(int column, int row) {
+    return testing_support::Attr(kLeft + column - 1, kTop + row - 1);
+}
+// The three values of a table or totals line: interest, principal, balance.
+std::string ValueAt(int row, int k) {
+    int first = 11 + 17 * k;
+    return Span(row, first, first + 15);
+}
+std::string Money(double x) {
+    return display::FormatFixed(x, 16, 2);
+}
+// The stack after `line`, top first.
+double Top(const std::string& line, int below = 0) {
+    Calc.ValueStack.Depth = 0;
+    engine::InterpretLine(line);
+    return Calc.ValueStack.Slots[static_cast<std::size_t>(Calc.ValueStack.Depth - below)];
+}
+int CountOf(const std::string& text, const std::string& glyph) {
+    int n = 0;
+    for (std::size_t at = text.find(glyph); at != std::string::npos;
+         at = text.find(glyph, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+class Schedule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sc::Reset();
+        state::InitCalcState();
+        ui::ResetWindows();
+        Calc.FinancialRegisters = {0, 360, 6, 100000, -599.55, 0};
+        Calc.WorksheetSettings.CF = 12;
+        Calc.WorksheetSettings.PF = 12;
+    }
+    static void RunUntilKeysRunOut() {
+        try {
+            finance::ShowAmortizationSchedule();
+            ADD_FAILURE() << "left the schedule before the keys ran out";
+        } catch (const sc::ScriptExhausted&) {
+        }
+    }
+};
+
+TEST_F(Schedule, TheMortgageOpensOnItsFirstYear) {
+    RunUntilKeysRunOut();
+    EXPECT_EQ(testing_support::RowSpan(4, 9, 71),
+              "┌─────────────────────────────────────────────────────────────┐");
+    EXPECT_EQ(Trimmed(1), "  Payment         Interest        Principal          Balance");
+    EXPECT_EQ(Trimmed(3), "        1          -500.00           -99.55         99900.45");
+    EXPECT_EQ(Trimmed(4), "        2          -499.50          -100.05         99800.40");
+    EXPECT_EQ(Trimmed(14), "       12          -494.39          -105.16         98772.00");
+    EXPECT_EQ(Trimmed(16), "   Year 1         -5966.60         -1228.00         98772.00");
+    EXPECT_EQ(Trimmed(17), " payments 1 to 12 of 360");
+    EXPECT_EQ(Trimmed(18), "Up Down PgUp PgDn Home End move   Tab chart   Esc leave");
+    EXPECT_EQ(AttrAt(1, 3), kHighlight);
+    EXPECT_EQ(AttrAt(61, 3), kHighlight) << "the whole current row";
+    EXPECT_EQ(AttrAt(1, 4), kNormal);
+    EXPECT_EQ(ui::WindowDepth(), 1);
+
+    EXPECT_EQ(ValueAt(16, 0), Money(Top("1 12 AMORT")));
+    EXPECT_EQ(ValueAt(16, 1), Money(Top("1 12 AMORT", 1)));
+    EXPECT_EQ(ValueAt(16, 2), Money(Top("12 BAL")));
+}
+
+TEST_F(Schedule, KeysMoveOverEveryPaymentAndTheYearFollows) {
+    struct Case {
+        std::vector<platform::RawKey> Keys;
+        int Current, TopRowPayment, Beeps;
+    };
+    const Case cases[] = {
+        {{sc::kDown}, 2, 1, 0},
+        {{sc::kUp}, 1, 1, 1},
+        {{sc::kHome}, 1, 1, 1},
+        {{sc::kPgDn}, 13, 2, 0},
+        {{sc::kPgDn, sc::kPgUp}, 1, 1, 0},
+        {{sc::kEnd}, 360, 349, 0},
+        {{sc::kEnd, sc::kDown}, 360, 349, 1},
+        {{sc::kEnd, sc::kPgDn}, 360, 349, 1},
+        {{sc::kEnd, sc::kHome}, 1, 1, 0},
+        {{{'x', 45}, sc::kRight}, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Current);
+        SetUp();
+        sc::AddKeys(c.Keys);
+        RunUntilKeysRunOut();
+        EXPECT_EQ(sc::BeepCount(), c.Beeps);
+        EXPECT_EQ(std::stoi(Span(3, 1, 9)), c.TopRowPayment);
+        int row = 3 + c.Current - c.TopRowPayment;
+        EXPECT_EQ(std::stoi(Span(row, 1, 9)), c.Current);
+        EXPECT_EQ(AttrAt(5, row), kHighlight);
+        int year = (c.Current - 1) / 12 + 1;
+        std::string label = "Year " + std::to_string(year);
+        EXPECT_EQ(Span(16, 1, 9), std::string(9 - label.size(), ' ') + label);
+        std::string range = std::to_string(year * 12 - 11) + " " + std::to_string(year * 12);
+        EXPECT_EQ(ValueAt(16, 0), Money(Top(range + " AMORT")));
+        EXPECT_EQ(ValueAt(row, 2), Money(Top(std::to_string(c.Current) + " BAL")));
+    }
+}
+
+TEST_F(Schedule, TheLastPaymentLeavesTheResidueThatBalShows) {
+    sc::AddKey(sc::kEnd);
+    RunUntilKeysRunOut();
+    double residue = Top("360 BAL");
+    EXPECT_GT(std::abs(residue), 0.05) << "the payment rounded to the cent leaves a residue";
+    EXPECT_LT(std::abs(residue), 1.0);
+    EXPECT_EQ(ValueAt(14, 2), Money(residue));
+    EXPECT_EQ(ValueAt(16, 2), Money(residue));
+    EXPECT_EQ(Trimmed(17), " payments 349 to 360 of 360");
+}
+
+TEST_F(Schedule, TabShowsOneBarAYearSplitIntoInterestAndPrincipal) {
+    sc::AddKey(sc::kTab);
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Trimmed(1), "     Year ▓ interest   ░ principal");
+    EXPECT_EQ(Trimmed(18), "Up Down PgUp PgDn Home End move   Tab table   Esc leave");
+    // Year 1: interest 5966.60 of 7194.60 paid is 41.5 of 50 cells.
+    std::string year1 = Span(3, 11, 61);
+    EXPECT_EQ(Span(3, 1, 10), "        1 ");
+    EXPECT_EQ(CountOf(year1, "▓"), 41);
+    EXPECT_EQ(CountOf(year1, "░"), 9);
+    EXPECT_EQ(year1.find("░"), 41u * 3) << "interest first, then principal";
+    EXPECT_EQ(AttrAt(9, 3), kHighlight) << "the year on view";
+    EXPECT_EQ(AttrAt(11, 3), kNormal);
+    EXPECT_EQ(Span(14, 1, 9), "       12");
+    // Later years pay less interest: the dark part shrinks year by year.
+    for (int row = 4; row <= 14; ++row) {
+        EXPECT_LE(CountOf(Span(row, 11, 61), "▓"), CountOf(Span(row - 1, 11, 61), "▓")) << row;
+        EXPECT_EQ(CountOf(Span(row, 11, 61), "▓") + CountOf(Span(row, 11, 61), "░"), 50) << row;
+    }
+    EXPECT_EQ(Trimmed(16), "   Year 1         -5966.60         -1228.00         98772.00");
+}
+
+TEST_F(Schedule, TheChartScrollsByYearsAndTheTableComesBackOnTheYearReached) {
+    sc::AddKeys({sc::kTab, sc::kEnd});
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Span(3, 1, 9), "       19");
+    EXPECT_EQ(Span(14, 1, 9), "       30");
+    EXPECT_EQ(AttrAt(9, 14), kHighlight);
+    std::string last = Span(14, 11, 61);
+    EXPECT_GT(CountOf(last, "░"), 45) << "the last year is nearly all principal";
+    EXPECT_EQ(Trimmed(17), " payments 349 to 360 of 360");
+
+    SetUp();
+    sc::AddKeys({sc::kTab, sc::kDown, sc::kDown, sc::kUp, sc::kTab});
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Trimmed(1), "  Payment         Interest        Principal          Balance");
+    EXPECT_EQ(Span(3, 1, 9), "       13") << "year 2's first payment";
+    EXPECT_EQ(AttrAt(5, 3), kHighlight);
+    EXPECT_EQ(sc::BeepCount(), 0);
+}
+
+TEST_F(Schedule, ALastYearOfFewerPaymentsHasAShorterBar) {
+    Calc.FinancialRegisters = {0, 18, 6, 10000, -579.98, 0};  // a year and a half
+    sc::AddKey(sc::kTab);
+    RunUntilKeysRunOut();
+    std::string second = Span(4, 11, 61);
+    EXPECT_EQ(CountOf(second, "▓") + CountOf(second, "░"), 25);
+    EXPECT_EQ(Span(5, 1, 61), std::string(61, ' '));
+}
+
+TEST_F(Schedule, EscClosesTheWindowAndLeavesTheScreenAsItWas) {
+    platform::ScreenBuffer before = platform::ScreenMemory;
+    sc::AddKeys({sc::kPgDn, sc::kTab, sc::kEsc});
+    finance::ShowAmortizationSchedule();
+    EXPECT_TRUE(platform::ScreenMemory == before);
+    EXPECT_EQ(ui::WindowDepth(), 0);
+    EXPECT_EQ(sc::KeysLeft(), 0u);
+}
+
+TEST_F(Schedule, RegistersThatMakeNoScheduleSayWhyInOneLine) {
+    struct Case {
+        double N, PMT;
+        std::int16_t PF;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {360.5, -599.55, 12, "N is not a whole number from 1 to 9999"},
+        {0, -599.55, 12, "N is not a whole number from 1 to 9999"},
+        {10000, -599.55, 12, "N is not a whole number from 1 to 9999"},
+        {360, 0, 12, "PMT is 0: there are no payments"},
+        {360, -599.55, 0, "I, CF and PF give no finite periodic rate"},
+        {360, -599.55, -12, "PF is below 1: there are no years to show"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        SetUp();
+        Calc.FinancialRegisters[state::kN] = c.N;
+        Calc.FinancialRegisters[state::kPMT] = c.PMT;
+        Calc.WorksheetSettings.PF = c.PF;
+        try {
+            finance::ShowAmortizationSchedule();
+        } catch (const sc::ScriptExhausted&) {
+        }
+        EXPECT_EQ(
+            testing_support::RowSpan(12, 10, 70),
+            (" No schedule: " + std::string(c.Why)).append(47 - std::string(c.Why).size(), ' '));
+        EXPECT_EQ(testing_support::RowSpan(11, 9, 9), "┌");
+        EXPECT_EQ(testing_support::RowSpan(13, 9, 9), "└");
+        EXPECT_EQ(sc::BeepCount(), 0);
+    }
+    SetUp();
+    Calc.FinancialRegisters[state::kN] = 0;
+    sc::AddKey({'q', 16});  // any key closes it
+    finance::ShowAmortizationSchedule();
+    EXPECT_EQ(ui::WindowDepth(), 0);
+}
+
+}  // namespace
