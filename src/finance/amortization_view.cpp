@@ -20,7 +20,10 @@ engine::LoanSchedule ScheduleBefore(ScheduleView& view, std::int32_t before) {
         if (!engine::LoanPaymentAt(next, view.AnchorCount * kAnchorStep, payment)) break;
         view.Anchors[static_cast<std::size_t>(view.AnchorCount++)] = next;
     }
-    return view.Anchors[static_cast<std::size_t>(std::min(wanted, view.AnchorCount - 1))];
+    const engine::LoanSchedule& anchor =
+        view.Anchors[static_cast<std::size_t>(std::min(wanted, view.AnchorCount - 1))];
+    bool cursorCloser = view.Cursor.Computed <= before && view.Cursor.Computed > anchor.Computed;
+    return cursorCloser ? view.Cursor : anchor;
 }
 
 }  // namespace
@@ -33,6 +36,7 @@ bool OpenScheduleView(ScheduleView& view, std::string& why) {
         return false;
     }
     view.AnchorCount = 1;
+    view.Cursor = view.Anchors[0];
     view.PaymentsPerYear = state::Calc.WorksheetSettings.PF;
     return true;
 }
@@ -57,6 +61,7 @@ bool PaymentsFrom(ScheduleView& view, std::int32_t first, int count,
             return false;
         }
     }
+    view.Cursor = schedule;
     return true;
 }
 
@@ -72,6 +77,7 @@ bool TotalsOfYear(ScheduleView& view, std::int32_t year, YearTotals& totals) {
     }
     engine::LoanPayment last;
     if (!engine::LoanPaymentAt(schedule, totals.Last, last)) return false;
+    view.Cursor = schedule;
     totals.Balance = last.Balance;
     return true;
 }

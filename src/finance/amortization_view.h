@@ -2,7 +2,8 @@
 // Payments are numbered 1..N and years 1.., each year PF payments (the last one may be
 // shorter). Stepping the schedule forward is cheap but not free, so copies of it are kept
 // every kAnchorStep payments as it passes them: a page anywhere in a long loan then costs the
-// payments from the copy before it to the page's end, not all the payments before it.
+// payments from the copy before it to the page's end, not all the payments before it; and the
+// copy where the last page ended serves the next one when it starts later.
 #pragma once
 
 #include <array>
@@ -22,6 +23,8 @@ struct ScheduleView {
     // Anchors[k] stands at payment k * kAnchorStep; Anchors[0] at the start (B0 = PV).
     std::array<engine::LoanSchedule, kMaxAnchors> Anchors{};
     int AnchorCount = 0;
+    // Where the last page left the schedule, so that pages read in order go on from there.
+    engine::LoanSchedule Cursor{};
     std::int32_t PaymentsPerYear = 1;
     std::int32_t Current = 1;  // the highlighted payment; its year is the year on view
     std::int32_t Top = 1;      // the first payment of the table on view
