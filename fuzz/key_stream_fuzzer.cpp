@@ -9,6 +9,7 @@
 // and every cell outside the main window is as it was at the first prompt. The exit question
 // never gets a Y, so the program must not end.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -95,10 +96,11 @@ RawKey KeyForByte(std::uint8_t b) {
 }
 
 // From every screen back to the prompt: Esc leaves the help list, the stack window, the
-// worksheet's items and a command-line edit, and in a worksheet field it restores the
-// register's text, which Tab then carries to the next item (at most three fields in a row:
-// FV, CF, PF). Esc and Tab at the prompt open the exit question and beep; N answers it, and
-// Enter ends the line that N starts when the question was not open.
+// schedule, the worksheets' items and a command-line edit, and in a worksheet field it
+// restores the register's text, which Tab then carries to the next item (at most three fields
+// in a row: FV, CF, PF; in the cash-flow worksheet a value and its count). Esc and Tab at the
+// prompt open the exit question and beep; N answers it, and Enter ends the line that N starts when
+// the question was not open.
 const std::vector<RawKey> kBackToPrompt{sc::kEsc, sc::kTab, sc::kEsc,       sc::kTab,  sc::kEsc,
                                         sc::kTab, sc::kEsc, RawKey{'N', 0}, sc::kEnter};
 
@@ -154,6 +156,17 @@ void CheckAtPrompt(const platform::ScreenBuffer& first) {
     const state::WorksheetSettingsRecord& ws = state::Calc.WorksheetSettings;
     FUZZ_CHECK(ws.WorksheetField >= 1 && ws.WorksheetField <= 15, "WorksheetField %d",
                ws.WorksheetField);
+    const state::CashFlowListRecord& flows = state::Calc.CashFlows;
+    FUZZ_CHECK(flows.GroupCount >= 0 && flows.GroupCount <= state::kMaxCashFlowGroups,
+               "%d cash-flow groups", flows.GroupCount);
+    for (int j = 1; j <= flows.GroupCount; ++j) {
+        const state::CashFlowGroup& group = flows.Groups[static_cast<std::size_t>(j)];
+        FUZZ_CHECK(group.Count >= 1 && group.Count <= state::kMaxCashFlowCount &&
+                       std::isfinite(group.Value),
+                   "cash-flow group %d: %g times %d", j, group.Value, group.Count);
+    }
+    FUZZ_CHECK(std::isfinite(flows.CF0) && std::isfinite(flows.Rate), "CF0 %g, rate %g", flows.CF0,
+               flows.Rate);
     FUZZ_CHECK(!ui::InsertMode, "insert mode left on at the prompt");
     const platform::CursorShape shape = platform::CurrentCursorShape();
     FUZZ_CHECK(shape.First == 6 && shape.Last == 7, "cursor shape %d,%d at the prompt", shape.First,
