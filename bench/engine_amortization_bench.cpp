@@ -1,5 +1,6 @@
-// The loan schedule of the 30-year mortgage: the first screenful of payments (what F5 opens
-// on), and every payment of a 9999-payment loan (the chart, or AMORT over the whole loan).
+// The loan schedule of a 9999-payment loan of 100000 at 1 %: the first screenful of payments
+// (what F5 opens on) and every payment (the chart, or AMORT over the whole loan); and the
+// rounding of one interest figure to the displayed cents.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,15 +10,15 @@
 
 namespace {
 
-void Prepare(double payments, double payment) {
+void Prepare(double payments, double rate, double payment) {
     state::InitCalcState();
-    state::Calc.FinancialRegisters = {0, payments, 6, 100000, payment, 0};
+    state::Calc.FinancialRegisters = {0, payments, rate, 100000, payment, 0};
     state::Calc.WorksheetSettings.CF = 12;
     state::Calc.WorksheetSettings.PF = 12;
 }
 
 void Schedule(benchmark::State& state, double payments, double payment, std::int32_t shown) {
-    Prepare(payments, payment);
+    Prepare(payments, 1, payment);
     engine::LoanSchedule schedule;
     std::string why;
     for (auto _ : state) {
@@ -27,11 +28,11 @@ void Schedule(benchmark::State& state, double payments, double payment, std::int
         benchmark::DoNotOptimize(p);
     }
 }
-BENCHMARK_CAPTURE(Schedule, first_screen_of_9999, 9999, -500.01, 24);
-BENCHMARK_CAPTURE(Schedule, all_of_9999, 9999, -500.01, 9999);
+BENCHMARK_CAPTURE(Schedule, first_screen_of_9999, 9999, -83.36, 24);
+BENCHMARK_CAPTURE(Schedule, all_of_9999, 9999, -83.36, 9999);
 
 void RoundedInterest(benchmark::State& state) {
-    Prepare(360, -599.55);
+    Prepare(360, 6, -599.55);
     engine::LoanSchedule schedule;
     std::string why;
     engine::PrepareLoanSchedule(schedule, why);

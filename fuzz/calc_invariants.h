@@ -21,4 +21,14 @@ inline void CheckCalcInvariants() {
     for (int k = 1; k <= 5; ++k)
         FUZZ_CHECK(std::isfinite(c.FinancialRegisters[k]), "financial register %d holds %g", k,
                    c.FinancialRegisters[k]);
+    const state::CashFlowListRecord& flows = c.CashFlows;
+    FUZZ_CHECK(flows.GroupCount >= 0 && flows.GroupCount <= state::kMaxCashFlowGroups,
+               "GroupCount %d", flows.GroupCount);
+    FUZZ_CHECK(std::isfinite(flows.CF0), "CF0 holds %g", flows.CF0);
+    for (int j = 1; j <= flows.GroupCount; ++j) {
+        const state::CashFlowGroup& group = flows.Groups[static_cast<std::size_t>(j)];
+        FUZZ_CHECK(std::isfinite(group.Value), "group %d holds %g", j, group.Value);
+        FUZZ_CHECK(group.Count >= 1 && group.Count <= state::kMaxCashFlowCount,
+                   "group %d counts %d", j, group.Count);
+    }
 }

@@ -18,7 +18,7 @@ struct HelpEntry {
     const char* Description;
 };
 
-constexpr std::array<HelpEntry, 47> kHelpEntries{{
+constexpr std::array<HelpEntry, 56> kHelpEntries{{
     {"+", "Plus [a b ... a+b]"},
     {"-", "Minus [a b ... a-b]"},
     {"*", "Times [a b ... a*b]"},
@@ -31,10 +31,15 @@ constexpr std::array<HelpEntry, 47> kHelpEntries{{
     {"@", "Fetch from register [r ... a]"},
     {"ABS", "Absolute value [a ... |a|]"},
     {"ACOS", "Arccosine [a ... acos(a)]"},
+    {"AMORT", "Amortize payments k1..k2 [k1 k2 ... prin int]"},
     {"ASIN", "Arcsine [a ... asin(a)]"},
     {"ATAN", "Arctangent [a ... atan(a)]"},
+    {"BAL", "Loan balance after payment k [k ... bal]"},
     {"BIN", "Display as binary"},
+    {"CF0", "Set initial cash flow [a ... ]"},
+    {"CFJ", "Add a cash flow group of count 1 [a ... ]"},
     {"CHS", "Change sign [a ... -a]"},
+    {"CLCF", "Clear cash flows"},
     {"CLRG", "Clear registers"},
     {"CLS", "Clear screen"},
     {"CLST", "Clear stack"},
@@ -52,10 +57,14 @@ constexpr std::array<HelpEntry, 47> kHelpEntries{{
     {"HMS", "[HH.ffff ... HH.MMSSCC]"},
     {"HR", "[HH.MMSSCC ... HH.ffff"},
     {"INT", "Integer part [a ... int(a)]"},
+    {"IRR", "Internal rate of return in % [ ... irr]"},
     {"JDN", "[YYYY.MMDD ... JDN]"},
     {"LN", "Natural log [a ... ln(a)]"},
     {"LOG", "Base 10 log [a ... log(a)]"},
     {"MOD", "Modulo [a b ... mod(a,b)]"},
+    {"NFV", "Net future value at r % [r ... nfv]"},
+    {"NJ", "Count of the last cash flow group [n ... ]"},
+    {"NPV", "Net present value at r % [r ... npv]"},
     {"OVER", "Over [a b ... a b a]"},
     {"PI", "Pi [ ... \xE3]"},
     {"ROT", "Rot [a b c ... b c a]"},

@@ -28,18 +28,29 @@ double DecadeEstimate(double x) {
     return state::RoundHalfEven(quotient);
 }
 
+int FieldWidth(std::uint8_t width) {
+    return width < kMinFieldWidth   ? kMinFieldWidth
+           : width > kMaxFieldWidth ? kMaxFieldWidth
+                                    : width;
+}
+
 }  // namespace
 
-std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals) {
-    int w = width < kMinFieldWidth   ? kMinFieldWidth
-            : width > kMaxFieldWidth ? kMaxFieldWidth
-                                     : width;
+bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& shown) {
+    int w = FieldWidth(width);
     int d = decimals > w - 3 ? w - 3 : decimals;
     int room = w - d - 1;
     if (x < 0.0) --room;
     double e = DecadeEstimate(x);
+    shown = d;
     // Comparisons on the double estimate: an infinite one needs no conversion to fall back.
-    if (e < -d || e >= room) {
+    return !(e < -d || e >= room);
+}
+
+std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals) {
+    int w = FieldWidth(width);
+    int d = 0;
+    if (!FixedDecimals(x, width, decimals, d)) {
         return RealToText(x, static_cast<std::int16_t>(w), -1);
     }
     return RealToText(x, static_cast<std::int16_t>(w), static_cast<std::int16_t>(d));

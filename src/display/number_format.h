@@ -16,6 +16,9 @@ void WriteReal(double x, std::int16_t width, std::int16_t decimals);
 // The fixed form when the value fits (width clamped to 8..80, decimals to width - 3), else
 // the scientific form.
 std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals);
+// Whether FormatFixed shows x in the fixed form, and with how many decimals (`shown`, the
+// decimals clamped to the width).
+bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& shown);
 // FormatFixed at the cursor, no line end.
 void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals);
 // x in the current display format: WriteFixed with Width and Decimals in fixed mode, else

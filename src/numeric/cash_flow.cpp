@@ -115,7 +115,10 @@ int FirstSign(const CashFlowListRecord& list) {
 // Doubles of one sign, as integers in the same order; halving their distance reaches
 // neighbouring doubles in at most 64 steps whatever their magnitudes.
 double BitMidpoint(double a, double b) {
-    if ((a < 0) != (b < 0)) return 0.0;
+    // A zero end takes the sign of the other, so that a bracket ending at 0 is one-signed.
+    if (a == 0) a = std::copysign(0.0, b);
+    if (b == 0) b = std::copysign(0.0, a);
+    if (std::signbit(a) != std::signbit(b)) return 0.0;
     auto ia = std::bit_cast<std::uint64_t>(a), ib = std::bit_cast<std::uint64_t>(b);
     std::uint64_t mid = ia < ib ? ia + (ib - ia) / 2 : ib + (ia - ib) / 2;
     return std::bit_cast<double>(mid);
@@ -127,16 +130,19 @@ struct Point {
 };
 
 // Narrows a bracket (values of opposite signs, neither zero) to neighbouring doubles, or to a
-// rate where the value is zero, and returns the end nearer to the root. Secant steps with the
-// Illinois correction converge fast; a bisection of the doubles between the ends whenever a
-// step does not halve the bracket bounds the work to a few hundred evaluations.
-double NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi) {
+// rate where the value is zero, and gives the end nearer to the root; false if it could not. Secant
+// steps with the Illinois correction converge fast; a bisection of the doubles between the ends
+// whenever a step does not halve the bracket bounds the work to a few hundred evaluations.
+bool NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi, double& root) {
     constexpr int kMaxSteps = 400;
     double previousWidth = std::fabs(hi.Rate - lo.Rate);
     int staleSide = 0;  // -1: lo kept its end on the last step, +1: hi did
     Extended loWeight = lo.Value, hiWeight = hi.Value;
     for (int step = 0; step < kMaxSteps; ++step) {
-        if (std::nextafter(lo.Rate, hi.Rate) == hi.Rate) break;
+        if (std::nextafter(lo.Rate, hi.Rate) == hi.Rate) {
+            root = std::fabs(lo.Value) <= std::fabs(hi.Value) ? lo.Rate : hi.Rate;
+            return true;
+        }
         double candidate = 0.0;
         double width = std::fabs(hi.Rate - lo.Rate);
         bool bisect = step % 2 == 1 && width > previousWidth / 2;
@@ -150,10 +156,13 @@ double NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi) {
                                         : candidate < lo.Rate && candidate > hi.Rate;
         if (bisect || !inside || !std::isfinite(candidate)) {
             candidate = BitMidpoint(lo.Rate, hi.Rate);
-            if (candidate == lo.Rate || candidate == hi.Rate) break;
+            if (candidate == lo.Rate || candidate == hi.Rate) return false;
         }
         Point mid{candidate, SignedValue(list, candidate)};
-        if (mid.Value == 0) return mid.Rate;
+        if (mid.Value == 0) {
+            root = mid.Rate;
+            return true;
+        }
         if (SignOf(mid.Value) == SignOf(lo.Value)) {
             lo = mid;
             loWeight = mid.Value;
@@ -166,7 +175,7 @@ double NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi) {
             staleSide = -1;
         }
     }
-    return std::fabs(lo.Value) <= std::fabs(hi.Value) ? lo.Rate : hi.Rate;
+    return false;
 }
 
 bool Bracketed(const Point& a, const Point& b) {
@@ -219,9 +228,10 @@ bool StepSide(const CashFlowListRecord& list, Side& side, Point& lo, Point& hi) 
     return found;
 }
 
-double RootIn(const CashFlowListRecord& list, const Point& lo, const Point& hi) {
-    if (hi.Value == 0) return hi.Rate;
-    return NarrowBracket(list, lo, hi);
+bool RootIn(const CashFlowListRecord& list, const Point& lo, const Point& hi, double& root) {
+    if (hi.Value != 0) return NarrowBracket(list, lo, hi, root);
+    root = hi.Rate;
+    return true;
 }
 
 }  // namespace
@@ -269,11 +279,13 @@ bool InternalRateOfReturn(const CashFlowListRecord& list, double& ratePercent) {
         Side& side = positiveNext ? positive : negative;
         Side& other = positiveNext ? negative : positive;
         if (!StepSide(list, side, lo, hi)) continue;
-        double root = RootIn(list, lo, hi);
+        double root = 0;
+        if (!RootIn(list, lo, hi, root)) return false;
         // The other side may still hold a root nearer to 0 than this one.
         while (other.Open && other.Covered < std::fabs(root)) {
             if (!StepSide(list, other, lo, hi)) continue;
-            double rival = RootIn(list, lo, hi);
+            double rival = 0;
+            if (!RootIn(list, lo, hi, rival)) return false;
             if (std::fabs(rival) < std::fabs(root)) root = rival;
             break;
         }

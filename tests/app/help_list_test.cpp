@@ -47,13 +47,15 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFortySevenWordsInListOrder) {
+TEST_F(HelpList, HoldsTheFiftySixWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 47u);
+    ASSERT_EQ(app::HelpWords.size(), 56u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
-    EXPECT_EQ(app::HelpWords[24], "e");
+    EXPECT_EQ(app::HelpWords[29], "e");
+    EXPECT_EQ(app::HelpWords[12], "AMORT");
+    EXPECT_EQ(app::HelpWords[45], "NPV");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     EXPECT_EQ(std::count(app::HelpWords.begin(), app::HelpWords.end(), "EXP"), 0);
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
@@ -68,13 +70,14 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
     const DescriptionCase cases[] = {
         {1, "Plus [a b ... a+b]"},
         {6, "Inverse [a ... 1/n]"},
-        {25, "Base of natural logarithms [ ... e]"},
-        {32, "[HH.MMSSCC ... HH.ffff"},
-        {39, "Pi [ ... π]"},
-        {44, "Square root [a ... √a]"},
-        {47, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {30, "Base of natural logarithms [ ... e]"},
+        {37, "[HH.MMSSCC ... HH.ffff"},
+        {39, "Internal rate of return in % [ ... irr]"},
+        {48, "Pi [ ... π]"},
+        {53, "Square root [a ... √a]"},
+        {56, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {48, "Say What?"},
+        {57, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
@@ -100,8 +103,8 @@ TEST_F(HelpList, OpensWithTheFirstWordAndItsDescription) {
     EXPECT_EQ(Attr(60, 4), 0x70);
     std::string list = ListText();
     EXPECT_EQ(list.find("+"), list.find_first_not_of(" \n")) << list;
-    EXPECT_NE(list.find("COS"), std::string::npos) << "the 15th word is visible\n" << list;
-    EXPECT_EQ(list.find("DATE"), std::string::npos) << "the 16th is not\n" << list;
+    EXPECT_NE(list.find("ATAN"), std::string::npos) << "the 15th word is visible\n" << list;
+    EXPECT_EQ(list.find("BAL"), std::string::npos) << "the 16th is not\n" << list;
     ExpectDescriptionBox("Plus [a b ... a+b]");
     EXPECT_EQ(platform::CurrentCursorShape().First & 0x20, 0x20) << "the cursor is off";
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <utility>
 
 #include "numeric_expect.h"
@@ -116,6 +117,7 @@ TEST_F(CashFlow, InternalRateOfReturn) {
         const char* Name;
         CashFlowListRecord List;
         double Expected;
+        bool ToTheDouble = true;
     } cases[] = {
         // numpy-financial's published examples.
         {"one sign change", List(-100, {{39, 1}, {59, 1}, {55, 1}, {20, 1}}),
@@ -128,6 +130,9 @@ TEST_F(CashFlow, InternalRateOfReturn) {
         // side only.
         {"nearest root negative", List(100, {{-210, 1}, {108, 1}}), -10},
         {"nearest root positive", List(1000, {{-1750, 1}, {735, 1}}), 5},
+        // Roots at -0.005 % and 50 %: the first bracket ends at 0. The doubles beside a rate this
+        // small are closer together than flows of a million can tell apart in 64 bits.
+        {"root just below 0", List(1e6, {{-2499950, 1}, {1499925, 1}}), -0.005, false},
         {"groups with counts", List(-1000, {{100, 3}, {200, 4}, {-50, 2}, {300, 1}}),
          5.0623677108236941891},
         {"CF0 zero", List(0, {{-100, 1}, {0, 2}, {133.1, 1}}), 10},
@@ -138,7 +143,7 @@ TEST_F(CashFlow, InternalRateOfReturn) {
         double rate = std::nan("");
         ASSERT_TRUE(numeric::InternalRateOfReturn(c.List, rate));
         ExpectFigure(rate, c.Expected, 12);
-        ExpectRootToTheDouble(c.List, rate);
+        if (c.ToTheDouble) ExpectRootToTheDouble(c.List, rate);
     }
 }
 
@@ -157,6 +162,46 @@ TEST_F(CashFlow, InternalRateOfReturnMayBeZeroOrMissing) {
     EXPECT_FALSE(numeric::InternalRateOfReturn(List(100, {{-150, 1}, {100, 1}}), rate));
     EXPECT_EQ(rate, 7);
     ExpectQuiet();
+}
+
+// Random lists: with one sign change the rate always exists; with any, a rate returned is a
+// root (the value changes sign within a millionth of a percent of it, or is tiny against the
+// flows there).
+TEST_F(CashFlow, EveryRateReturnedIsARoot) {
+    std::mt19937 random(20261224);
+    std::uniform_real_distribution<double> value(1, 1000);
+    std::uniform_int_distribution<int> count(1, 9999), groups(1, state::kMaxCashFlowGroups);
+    std::bernoulli_distribution outflow(0.15);
+    for (int n = 0; n < 300; ++n) {
+        bool oneChange = n % 2 == 0;
+        CashFlowListRecord list;
+        list.CF0 = -value(random) * 1000;
+        list.GroupCount = static_cast<std::int16_t>(groups(random));
+        double scale = 0;
+        for (int j = 1; j <= list.GroupCount; ++j) {
+            double v = value(random);
+            if (!oneChange && outflow(random)) v = -v * 20;
+            list.Groups[static_cast<std::size_t>(j)] = {v,
+                                                        static_cast<std::int16_t>(count(random))};
+            scale += std::fabs(v);
+        }
+        SCOPED_TRACE(n);
+        double rate = std::nan("");
+        bool found = numeric::InternalRateOfReturn(list, rate);
+        EXPECT_TRUE(found || !oneChange);
+        if (!found) continue;
+        ASSERT_GT(rate, -100);
+        double below = 0, above = 0;
+        double step = std::fmax(std::fabs(rate) * 1e-6, 1e-9);
+        if (!numeric::NetPresentValue(list, rate - step, below) ||
+            !numeric::NetPresentValue(list, rate + step, above)) {
+            continue;  // beyond the double range below -100 % + a little; the sign form is used
+        }
+        double at = Npv(list, rate);
+        EXPECT_TRUE(std::signbit(below) != std::signbit(above) ||
+                    std::fabs(at) < 1e-9 * (scale + std::fabs(list.CF0)))
+            << rate << ": " << below << " " << at << " " << above;
+    }
 }
 
 }  // namespace
