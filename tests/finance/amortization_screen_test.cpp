@@ -5,42 +5,29 @@
 // schedule's computation, so the screen and the words agree to the cent.
 #include "finance/amortization_screen.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+#include <vector>
 
 #include "display/number_format.h"
 #include "engine/interpreter.h"
-#include "platform/platform.h"
-#include "platform/scripted_backend.h"
-#include "state/calc_state.h"
-#include "support/screen_text.h"
-#include "ui/popup_window.h"
+#include "worksheet_fixture.h"
 
 namespace {
 
-namespace sc = platform::scripted;
-using state::Calc;
+using namespace worksheet_test;
 
-constexpr int kLeft = 10, kTop = 5;
-constexpr std::uint8_t kNormal = 0x71;
-constexpr std::uint8_t kHighlight = 0x1F;
+// The schedule window's interior: screen columns 10..70, rows 5..22.
+constexpr WindowPlaces kWindow{10, 5, 61};
 
-std::string Span(int row, int first, int last) {
-    return testing_support::RowSpan(kTop + row - 1, kLeft + first - 1, kLeft + last - 1);
-}
 std::string Trimmed(int row) {
-    std::string text = Span(row, 1, 61);
+    std::string text = kWindow.Row(row);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
-}
-std::uint8_t AttrAt(int column, int row) {
-    return testing_support::Attr(kLeft + column - 1, kTop + row - 1);
 }
 // The three values of a table or totals line: interest, principal, balance.
 std::string ValueAt(int row, int k) {
     int first = 11 + 17 * k;
-    return Span(row, first, first + 15);
+    return kWindow.Span(row, first, first + 15);
 }
 std::string Money(double x) {
     return display::FormatFixed(x, 16, 2);
@@ -60,22 +47,16 @@ int CountOf(const std::string& text, const std::string& glyph) {
     return n;
 }
 
-class Schedule : public ::testing::Test {
+class Schedule : public ScreenTest {
 protected:
     void SetUp() override {
-        sc::Reset();
-        state::InitCalcState();
-        ui::ResetWindows();
+        ScreenTest::SetUp();
         Calc.FinancialRegisters = {0, 360, 6, 100000, -599.55, 0};
         Calc.WorksheetSettings.CF = 12;
         Calc.WorksheetSettings.PF = 12;
     }
     static void RunUntilKeysRunOut() {
-        try {
-            finance::ShowAmortizationSchedule();
-            ADD_FAILURE() << "left the schedule before the keys ran out";
-        } catch (const sc::ScriptExhausted&) {
-        }
+        RunScreenUntilKeysRunOut(finance::ShowAmortizationSchedule);
     }
 };
 
@@ -90,9 +71,9 @@ TEST_F(Schedule, TheMortgageOpensOnItsFirstYear) {
     EXPECT_EQ(Trimmed(16), "   Year 1         -5966.60         -1228.00         98772.00");
     EXPECT_EQ(Trimmed(17), " payments 1 to 12 of 360");
     EXPECT_EQ(Trimmed(18), "Up Down PgUp PgDn Home End move   Tab chart   Esc leave");
-    EXPECT_EQ(AttrAt(1, 3), kHighlight);
-    EXPECT_EQ(AttrAt(61, 3), kHighlight) << "the whole current row";
-    EXPECT_EQ(AttrAt(1, 4), kNormal);
+    EXPECT_EQ(kWindow.AttrAt(1, 3), kHighlight);
+    EXPECT_EQ(kWindow.AttrAt(61, 3), kHighlight) << "the whole current row";
+    EXPECT_EQ(kWindow.AttrAt(1, 4), kNormal);
     EXPECT_EQ(ui::WindowDepth(), 1);
 
     EXPECT_EQ(ValueAt(16, 0), Money(Top("1 12 AMORT")));
@@ -123,13 +104,13 @@ TEST_F(Schedule, KeysMoveOverEveryPaymentAndTheYearFollows) {
         sc::AddKeys(c.Keys);
         RunUntilKeysRunOut();
         EXPECT_EQ(sc::BeepCount(), c.Beeps);
-        EXPECT_EQ(std::stoi(Span(3, 1, 9)), c.TopRowPayment);
+        EXPECT_EQ(std::stoi(kWindow.Span(3, 1, 9)), c.TopRowPayment);
         int row = 3 + c.Current - c.TopRowPayment;
-        EXPECT_EQ(std::stoi(Span(row, 1, 9)), c.Current);
-        EXPECT_EQ(AttrAt(5, row), kHighlight);
+        EXPECT_EQ(std::stoi(kWindow.Span(row, 1, 9)), c.Current);
+        EXPECT_EQ(kWindow.AttrAt(5, row), kHighlight);
         int year = (c.Current - 1) / 12 + 1;
         std::string label = "Year " + std::to_string(year);
-        EXPECT_EQ(Span(16, 1, 9), std::string(9 - label.size(), ' ') + label);
+        EXPECT_EQ(kWindow.Span(16, 1, 9), std::string(9 - label.size(), ' ') + label);
         std::string range = std::to_string(year * 12 - 11) + " " + std::to_string(year * 12);
         EXPECT_EQ(ValueAt(16, 0), Money(Top(range + " AMORT")));
         EXPECT_EQ(ValueAt(row, 2), Money(Top(std::to_string(c.Current) + " BAL")));
@@ -153,18 +134,22 @@ TEST_F(Schedule, TabShowsOneBarAYearSplitIntoInterestAndPrincipal) {
     EXPECT_EQ(Trimmed(1), "     Year ▓ interest   ░ principal");
     EXPECT_EQ(Trimmed(18), "Up Down PgUp PgDn Home End move   Tab table   Esc leave");
     // Year 1: interest 5966.60 of 7194.60 paid is 41.5 of 50 cells.
-    std::string year1 = Span(3, 11, 61);
-    EXPECT_EQ(Span(3, 1, 10), "        1 ");
+    std::string year1 = kWindow.Span(3, 11, 61);
+    EXPECT_EQ(kWindow.Span(3, 1, 10), "        1 ");
     EXPECT_EQ(CountOf(year1, "▓"), 41);
     EXPECT_EQ(CountOf(year1, "░"), 9);
     EXPECT_EQ(year1.find("░"), 41u * 3) << "interest first, then principal";
-    EXPECT_EQ(AttrAt(9, 3), kHighlight) << "the year on view";
-    EXPECT_EQ(AttrAt(11, 3), kNormal);
-    EXPECT_EQ(Span(14, 1, 9), "       12");
+    EXPECT_EQ(kWindow.AttrAt(9, 3), kHighlight) << "the year on view";
+    EXPECT_EQ(kWindow.AttrAt(11, 3), kNormal);
+    EXPECT_EQ(kWindow.Span(14, 1, 9), "       12");
     // Later years pay less interest: the dark part shrinks year by year.
     for (int row = 4; row <= 14; ++row) {
-        EXPECT_LE(CountOf(Span(row, 11, 61), "▓"), CountOf(Span(row - 1, 11, 61), "▓")) << row;
-        EXPECT_EQ(CountOf(Span(row, 11, 61), "▓") + CountOf(Span(row, 11, 61), "░"), 50) << row;
+        EXPECT_LE(CountOf(kWindow.Span(row, 11, 61), "▓"),
+                  CountOf(kWindow.Span(row - 1, 11, 61), "▓"))
+            << row;
+        EXPECT_EQ(CountOf(kWindow.Span(row, 11, 61), "▓") + CountOf(kWindow.Span(row, 11, 61), "░"),
+                  50)
+            << row;
     }
     EXPECT_EQ(Trimmed(16), "   Year 1         -5966.60         -1228.00         98772.00");
 }
@@ -172,10 +157,10 @@ TEST_F(Schedule, TabShowsOneBarAYearSplitIntoInterestAndPrincipal) {
 TEST_F(Schedule, TheChartScrollsByYearsAndTheTableComesBackOnTheYearReached) {
     sc::AddKeys({sc::kTab, sc::kEnd});
     RunUntilKeysRunOut();
-    EXPECT_EQ(Span(3, 1, 9), "       19");
-    EXPECT_EQ(Span(14, 1, 9), "       30");
-    EXPECT_EQ(AttrAt(9, 14), kHighlight);
-    std::string last = Span(14, 11, 61);
+    EXPECT_EQ(kWindow.Span(3, 1, 9), "       19");
+    EXPECT_EQ(kWindow.Span(14, 1, 9), "       30");
+    EXPECT_EQ(kWindow.AttrAt(9, 14), kHighlight);
+    std::string last = kWindow.Span(14, 11, 61);
     EXPECT_GT(CountOf(last, "░"), 45) << "the last year is nearly all principal";
     EXPECT_EQ(Trimmed(17), " payments 349 to 360 of 360");
 
@@ -183,8 +168,8 @@ TEST_F(Schedule, TheChartScrollsByYearsAndTheTableComesBackOnTheYearReached) {
     sc::AddKeys({sc::kTab, sc::kDown, sc::kDown, sc::kUp, sc::kTab});
     RunUntilKeysRunOut();
     EXPECT_EQ(Trimmed(1), "  Payment         Interest        Principal          Balance");
-    EXPECT_EQ(Span(3, 1, 9), "       13") << "year 2's first payment";
-    EXPECT_EQ(AttrAt(5, 3), kHighlight);
+    EXPECT_EQ(kWindow.Span(3, 1, 9), "       13") << "year 2's first payment";
+    EXPECT_EQ(kWindow.AttrAt(5, 3), kHighlight);
     EXPECT_EQ(sc::BeepCount(), 0);
 }
 
@@ -192,9 +177,9 @@ TEST_F(Schedule, ALastYearOfFewerPaymentsHasAShorterBar) {
     Calc.FinancialRegisters = {0, 18, 6, 10000, -579.98, 0};  // a year and a half
     sc::AddKey(sc::kTab);
     RunUntilKeysRunOut();
-    std::string second = Span(4, 11, 61);
+    std::string second = kWindow.Span(4, 11, 61);
     EXPECT_EQ(CountOf(second, "▓") + CountOf(second, "░"), 25);
-    EXPECT_EQ(Span(5, 1, 61), std::string(61, ' '));
+    EXPECT_EQ(kWindow.Span(5, 1, 61), std::string(61, ' '));
 }
 
 TEST_F(Schedule, EscClosesTheWindowAndLeavesTheScreenAsItWas) {

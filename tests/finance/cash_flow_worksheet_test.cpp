@@ -3,51 +3,24 @@
 // columns 9..37 and rows 4..23; places below are relative to it.
 #include "finance/cash_flow_worksheet.h"
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/scripted_backend.h"
-#include "state/calc_state.h"
-#include "support/screen_text.h"
-#include "ui/cursor.h"
-#include "ui/keyboard.h"
-#include "ui/popup_window.h"
+#include "worksheet_fixture.h"
 
 namespace {
 
-namespace sc = platform::scripted;
-using state::Calc;
+using namespace worksheet_test;
 
-constexpr int kLeft = 9, kTop = 4;
-constexpr std::uint8_t kNormal = 0x71;
-constexpr std::uint8_t kHighlight = 0x1F;
+// The cash-flow window's interior: screen columns 9..37, rows 4..23.
+constexpr WindowPlaces kWindow{9, 4, 29};
 constexpr platform::RawKey kAdd = sc::FunctionKey(7);
 constexpr platform::RawKey kRemove = sc::FunctionKey(8);
 // Items: three a flow row (label, value, count), then the rate, NPV, NFV and IRR.
 constexpr int kRate = 153, kNpv = 154, kNfv = 155, kIrr = 156;
 constexpr int Item(int row, int column) {
     return row * 3 + column;
-}
-
-std::string Span(int row, int first, int last) {
-    return testing_support::RowSpan(kTop + row - 1, kLeft + first - 1, kLeft + last - 1);
-}
-std::string WindowRow(int row) {
-    return Span(row, 1, 29);
-}
-std::uint8_t AttrAt(int column, int row) {
-    return testing_support::Attr(kLeft + column - 1, kTop + row - 1);
-}
-bool AllAttr(int row, int first, int last, std::uint8_t attribute) {
-    for (int column = first; column <= last; ++column) {
-        if (AttrAt(column, row) != attribute) return false;
-    }
-    return true;
 }
 
 void SetFlows(double cf0, std::initializer_list<std::pair<double, int>> groups) {
@@ -66,26 +39,10 @@ void ClearField(int length) {
     for (int i = 0; i < length; ++i) sc::AddKey(sc::kDel);
 }
 
-class CashFlowWorksheet : public ::testing::Test {
+class CashFlowWorksheet : public ScreenTest {
 protected:
-    void SetUp() override {
-        sc::Reset();
-        state::InitCalcState();
-        ui::ResetWindows();
-        ui::InsertMode = false;
-        ui::FieldResult = 0;
-    }
-    static void Run() {
-        finance::RunCashFlowWorksheet();
-        EXPECT_EQ(sc::KeysLeft(), 0u) << "left before the script ended";
-    }
-    static void RunUntilKeysRunOut() {
-        try {
-            finance::RunCashFlowWorksheet();
-            ADD_FAILURE() << "left the worksheet before the keys ran out";
-        } catch (const sc::ScriptExhausted&) {
-        }
-    }
+    static void Run() { RunScreen(finance::RunCashFlowWorksheet); }
+    static void RunUntilKeysRunOut() { RunScreenUntilKeysRunOut(finance::RunCashFlowWorksheet); }
 };
 
 TEST_F(CashFlowWorksheet, FirstOpeningShowsCf0HighlightedTheRateAndTheKeys) {
@@ -103,13 +60,13 @@ TEST_F(CashFlowWorksheet, FirstOpeningShowsCf0HighlightedTheRateAndTheKeys) {
         "├─────┤                      ", "│ IRR │                      ",
         "└─────┘                      ", "F7 add  F8 remove  Esc leave ",
     };
-    for (int row = 1; row <= 20; ++row) EXPECT_EQ(WindowRow(row), rows[row - 1]) << row;
+    for (int row = 1; row <= 20; ++row) EXPECT_EQ(kWindow.Row(row), rows[row - 1]) << row;
     EXPECT_EQ(testing_support::RowSpan(3, 8, 38), "┌─────────────────────────────┐");
     EXPECT_EQ(testing_support::RowSpan(24, 8, 38), "└─────────────────────────────┘");
-    EXPECT_TRUE(AllAttr(2, 3, 5, kHighlight)) << "CF0 highlighted";
-    EXPECT_TRUE(AllAttr(2, 9, 20, kHighlight)) << "the value, white on blue";
-    EXPECT_TRUE(AllAttr(12, 9, 20, kHighlight)) << "the rate";
-    EXPECT_TRUE(AllAttr(14, 3, 5, kNormal));
+    EXPECT_TRUE(kWindow.AllAttr(2, 3, 5, kHighlight)) << "CF0 highlighted";
+    EXPECT_TRUE(kWindow.AllAttr(2, 9, 20, kHighlight)) << "the value, white on blue";
+    EXPECT_TRUE(kWindow.AllAttr(12, 9, 20, kHighlight)) << "the rate";
+    EXPECT_TRUE(kWindow.AllAttr(14, 3, 5, kNormal));
     EXPECT_EQ(platform::CurrentCursorShape().First, 48);
     EXPECT_EQ(ui::WindowDepth(), 1) << "the caller closes the window";
     EXPECT_EQ(sc::BeepCount(), 0);
@@ -119,13 +76,13 @@ TEST_F(CashFlowWorksheet, GroupsShowTheirNumberValueAndCount) {
     SetFlows(-1000, {{250, 3}, {-75.5, 9999}});
     sc::AddKey(sc::kEsc);
     Run();
-    EXPECT_EQ(WindowRow(2), "│ CF0 │     -1000.00         ");
-    EXPECT_EQ(WindowRow(3), "│   1 │       250.00      3  ");
-    EXPECT_EQ(WindowRow(4), "│   2 │       -75.50   9999  ");
-    EXPECT_EQ(WindowRow(5), "│     │                      ");
-    EXPECT_EQ(Span(10, 9, 23), "groups: 2 of 50");
-    EXPECT_TRUE(AllAttr(4, 24, 27, kHighlight)) << "the count";
-    EXPECT_TRUE(AllAttr(4, 21, 23, kNormal));
+    EXPECT_EQ(kWindow.Row(2), "│ CF0 │     -1000.00         ");
+    EXPECT_EQ(kWindow.Row(3), "│   1 │       250.00      3  ");
+    EXPECT_EQ(kWindow.Row(4), "│   2 │       -75.50   9999  ");
+    EXPECT_EQ(kWindow.Row(5), "│     │                      ");
+    EXPECT_EQ(kWindow.Span(10, 9, 23), "groups: 2 of 50");
+    EXPECT_TRUE(kWindow.AllAttr(4, 24, 27, kHighlight)) << "the count";
+    EXPECT_TRUE(kWindow.AllAttr(4, 21, 23, kNormal));
 }
 
 // The path of every move from a few items; `keys` from `from` lead to `to`.
@@ -177,9 +134,9 @@ TEST_F(CashFlowWorksheet, MovingPastTheEighthRowScrollsAndMarksShowWhatIsHidden)
     for (int i = 0; i < 8; ++i) sc::AddKey(sc::kDown);  // CF0 -> group 8, the ninth row
     RunUntilKeysRunOut();
     EXPECT_EQ(Calc.CashFlowScreen.TopRow, 1);
-    EXPECT_EQ(WindowRow(2), "│   1 │         1.00      1 ▲");
-    EXPECT_EQ(WindowRow(9), "│   8 │         8.00      1 ▼");
-    EXPECT_TRUE(AllAttr(9, 3, 5, kHighlight));
+    EXPECT_EQ(kWindow.Row(2), "│   1 │         1.00      1 ▲");
+    EXPECT_EQ(kWindow.Row(9), "│   8 │         8.00      1 ▼");
+    EXPECT_TRUE(kWindow.AllAttr(9, 3, 5, kHighlight));
 
     SetUp();
     SetFlows(-50, twelve);
@@ -188,8 +145,8 @@ TEST_F(CashFlowWorksheet, MovingPastTheEighthRowScrollsAndMarksShowWhatIsHidden)
     RunUntilKeysRunOut();
     EXPECT_EQ(Calc.CashFlowScreen.Item, Item(12, 1));
     EXPECT_EQ(Calc.CashFlowScreen.TopRow, 5);
-    EXPECT_EQ(WindowRow(2), "│   5 │         5.00      1 ▲");
-    EXPECT_EQ(WindowRow(9), "│  12 │        12.00      1  ") << "nothing below the last group";
+    EXPECT_EQ(kWindow.Row(2), "│   5 │         5.00      1 ▲");
+    EXPECT_EQ(kWindow.Row(9), "│  12 │        12.00      1  ") << "nothing below the last group";
 }
 
 TEST_F(CashFlowWorksheet, EditingValuesCountsAndTheRateStoresThem) {
@@ -213,9 +170,9 @@ TEST_F(CashFlowWorksheet, EditingValuesCountsAndTheRateStoresThem) {
     EXPECT_EQ(Calc.CashFlows.Groups[1].Value, 0.5);
     EXPECT_EQ(Calc.CashFlows.Groups[1].Count, 36);
     EXPECT_EQ(Calc.CashFlows.Rate, 1.25);
-    EXPECT_EQ(WindowRow(2), "│ CF0 │     -2500.00         ");
-    EXPECT_EQ(WindowRow(3), "│   1 │         0.50     36  ");
-    EXPECT_EQ(Span(12, 9, 20), "        1.25");
+    EXPECT_EQ(kWindow.Row(2), "│ CF0 │     -2500.00         ");
+    EXPECT_EQ(kWindow.Row(3), "│   1 │         0.50     36  ");
+    EXPECT_EQ(kWindow.Span(12, 9, 20), "        1.25");
     EXPECT_EQ(sc::BeepCount(), 0);
 }
 
@@ -231,7 +188,7 @@ TEST_F(CashFlowWorksheet, ACountOutsideOneTo9999BeepsAndStartsAgainFromTheCount)
         RunUntilKeysRunOut();
         EXPECT_EQ(sc::BeepCount(), 1);
         EXPECT_EQ(Calc.CashFlows.Groups[1].Count, 7);
-        EXPECT_EQ(Span(3, 24, 27), "   7");
+        EXPECT_EQ(kWindow.Span(3, 24, 27), "   7");
         EXPECT_EQ(Calc.CashFlowScreen.Item, Item(1, 2)) << "still editing the count";
     }
 }
@@ -252,8 +209,8 @@ TEST_F(CashFlowWorksheet, F7AddsAGroupAfterTheRowAndF8RemovesIt) {
     EXPECT_EQ(Calc.CashFlows.Groups[3].Count, 1);
     EXPECT_EQ(Calc.CashFlows.Groups[4].Value, 30.0);
     EXPECT_EQ(Calc.CashFlows.Groups[4].Count, 3);
-    EXPECT_EQ(WindowRow(4), "│   2 │        20.00      1  ");
-    EXPECT_EQ(WindowRow(6), "│   4 │        30.00      3  ");
+    EXPECT_EQ(kWindow.Row(4), "│   2 │        20.00      1  ");
+    EXPECT_EQ(kWindow.Row(6), "│   4 │        30.00      3  ");
     EXPECT_EQ(Calc.CashFlowScreen.Item, Item(3, 0));
 
     sc::AddKeys({kRemove, kRemove});  // groups 3 and then the old group 4
@@ -261,8 +218,8 @@ TEST_F(CashFlowWorksheet, F7AddsAGroupAfterTheRowAndF8RemovesIt) {
     ASSERT_EQ(Calc.CashFlows.GroupCount, 2);
     EXPECT_EQ(Calc.CashFlows.Groups[2].Value, 20.0);
     EXPECT_EQ(Calc.CashFlowScreen.Item, Item(2, 0)) << "the last removed: the row before";
-    EXPECT_EQ(WindowRow(5), "│     │                      ");
-    EXPECT_EQ(Span(10, 9, 23), "groups: 2 of 50");
+    EXPECT_EQ(kWindow.Row(5), "│     │                      ");
+    EXPECT_EQ(kWindow.Span(10, 9, 23), "groups: 2 of 50");
     EXPECT_EQ(sc::BeepCount(), 0);
 }
 
@@ -292,17 +249,17 @@ TEST_F(CashFlowWorksheet, EnterOnTheLabelsSolvesAndIrrSetsTheRate) {
     Calc.CashFlowScreen.Item = kNpv;
     sc::AddKeys({sc::kEnter, sc::kDown, sc::kEnter});
     RunUntilKeysRunOut();
-    EXPECT_EQ(Span(14, 9, 20), "       39.20");  // 39/1.1 + 59/1.1^2 + ... - 100
-    EXPECT_EQ(Span(16, 9, 20), "       57.39");  // that times 1.1^4
+    EXPECT_EQ(kWindow.Span(14, 9, 20), "       39.20");  // 39/1.1 + 59/1.1^2 + ... - 100
+    EXPECT_EQ(kWindow.Span(16, 9, 20), "       57.39");  // that times 1.1^4
 
     sc::AddKeys({sc::kDown, sc::kEnter});
     RunUntilKeysRunOut();
     EXPECT_NEAR(Calc.CashFlows.Rate, 28.0948, 1e-4);
-    EXPECT_EQ(Span(18, 9, 20), "       28.09");
-    EXPECT_EQ(Span(12, 9, 20), "       28.09") << "the rate field shows the rate found";
-    EXPECT_EQ(Span(14, 9, 29), "                     ") << "NPV at the old rate is gone";
-    EXPECT_EQ(Span(16, 9, 29), "                     ");
-    EXPECT_TRUE(AllAttr(18, 3, 5, kHighlight));
+    EXPECT_EQ(kWindow.Span(18, 9, 20), "       28.09");
+    EXPECT_EQ(kWindow.Span(12, 9, 20), "       28.09") << "the rate field shows the rate found";
+    EXPECT_EQ(kWindow.Span(14, 9, 29), "                     ") << "NPV at the old rate is gone";
+    EXPECT_EQ(kWindow.Span(16, 9, 29), "                     ");
+    EXPECT_TRUE(kWindow.AllAttr(18, 3, 5, kHighlight));
     EXPECT_EQ(sc::BeepCount(), 0);
 }
 
@@ -314,7 +271,7 @@ TEST_F(CashFlowWorksheet, EditingAFlowForgetsTheResults) {
     sc::TypeText("120");
     sc::AddKey(sc::kEnter);
     RunUntilKeysRunOut();
-    EXPECT_EQ(Span(14, 9, 29), "                     ");
+    EXPECT_EQ(kWindow.Span(14, 9, 29), "                     ");
 }
 
 TEST_F(CashFlowWorksheet, AFailedSolveBeepsAndChangesNothing) {
@@ -325,7 +282,7 @@ TEST_F(CashFlowWorksheet, AFailedSolveBeepsAndChangesNothing) {
     Run();
     EXPECT_EQ(sc::BeepCount(), 1);
     EXPECT_EQ(Calc.CashFlows.Rate, 5.0);
-    EXPECT_EQ(Span(18, 9, 29), "                     ");
+    EXPECT_EQ(kWindow.Span(18, 9, 29), "                     ");
 }
 
 TEST_F(CashFlowWorksheet, OtherKeysOnALabelBeepAndEscLeavesToReopenThere) {
@@ -337,7 +294,7 @@ TEST_F(CashFlowWorksheet, OtherKeysOnALabelBeepAndEscLeavesToReopenThere) {
     EXPECT_EQ(Calc.CashFlowScreen.Item, kNfv);
     sc::Reset();
     RunUntilKeysRunOut();
-    EXPECT_TRUE(AllAttr(16, 3, 5, kHighlight)) << "reopens on NFV";
+    EXPECT_TRUE(kWindow.AllAttr(16, 3, 5, kHighlight)) << "reopens on NFV";
 }
 
 TEST_F(CashFlowWorksheet, F4InAFieldKeepsItsValuePushesItsNumberAndLeaves) {

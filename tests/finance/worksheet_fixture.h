@@ -1,6 +1,6 @@
-// A fresh scripted machine for every worksheet test, and the worksheet window seen through
-// the screen. The window's interior is screen columns 9..37 and rows 7..22; every place below
-// is relative to it, as the worksheet's own places are.
+// A fresh scripted machine for every test of a finance screen, and its window seen through
+// the screen. The worksheet window's interior is screen columns 9..37 and rows 7..22; places
+// are relative to the window's interior, as the screens' own places are.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,29 +23,48 @@ namespace worksheet_test {
 namespace sc = platform::scripted;
 using state::Calc;
 
-constexpr int kLeft = 9, kTop = 7;
 constexpr std::uint8_t kNormal = 0x71;     // blue on light grey
 constexpr std::uint8_t kHighlight = 0x1F;  // white on blue
 constexpr std::uint8_t kHiddenCursor = 48;
 constexpr std::uint8_t kUnderline = 6;
 
-// Columns first..last of window row `row`, as UTF-8.
+// A pop-up window's interior seen through the screen, in places relative to it.
+struct WindowPlaces {
+    int Left, Top, Columns;  // its top-left cell on the screen, its width
+
+    // Columns first..last of window row `row`, as UTF-8.
+    std::string Span(int row, int first, int last) const {
+        return testing_support::RowSpan(Top + row - 1, Left + first - 1, Left + last - 1);
+    }
+    // The whole of window row `row`.
+    std::string Row(int row) const { return Span(row, 1, Columns); }
+    std::uint8_t AttrAt(int column, int row) const {
+        return testing_support::Attr(Left + column - 1, Top + row - 1);
+    }
+    // Whether every cell of columns first..last of window row `row` has `attribute`.
+    bool AllAttr(int row, int first, int last, std::uint8_t attribute) const {
+        for (int column = first; column <= last; ++column) {
+            if (AttrAt(column, row) != attribute) return false;
+        }
+        return true;
+    }
+};
+
+// The time-value worksheet's interior: screen columns 9..37, rows 7..22.
+constexpr WindowPlaces kWorksheetWindow{9, 7, 29};
+constexpr int kLeft = kWorksheetWindow.Left, kTop = kWorksheetWindow.Top;
+
 inline std::string Span(int row, int first, int last) {
-    return testing_support::RowSpan(kTop + row - 1, kLeft + first - 1, kLeft + last - 1);
+    return kWorksheetWindow.Span(row, first, last);
 }
-// The whole of window row `row`.
 inline std::string WindowRow(int row) {
-    return Span(row, 1, 29);
+    return kWorksheetWindow.Row(row);
 }
 inline std::uint8_t AttrAt(int column, int row) {
-    return testing_support::Attr(kLeft + column - 1, kTop + row - 1);
+    return kWorksheetWindow.AttrAt(column, row);
 }
-// Whether every cell of columns first..last of window row `row` has `attribute`.
 inline bool AllAttr(int row, int first, int last, std::uint8_t attribute) {
-    for (int column = first; column <= last; ++column) {
-        if (AttrAt(column, row) != attribute) return false;
-    }
-    return true;
+    return kWorksheetWindow.AllAttr(row, first, last, attribute);
 }
 
 inline int RegisterRow(int k) {
@@ -65,7 +84,8 @@ inline std::uint8_t CursorFirstLine() {
     return platform::CurrentCursorShape().First;
 }
 
-class Worksheet : public ::testing::Test {
+// A fresh scripted machine, and a screen of the finance folder run on the script so far.
+class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sc::Reset();
@@ -75,21 +95,27 @@ protected:
         ui::FieldResult = 0;
     }
 
-    // The worksheet on the script so far; it must leave (Esc on an item or F3 in a register).
-    static void Run() {
-        finance::RunWorksheet();
+    // The screen must leave (Esc on an item, or a key that leaves for the calculator).
+    static void RunScreen(void (*screen)()) {
+        screen();
         EXPECT_EQ(sc::KeysLeft(), 0u) << "left before the script ended";
     }
 
-    // The worksheet until it waits for a key the script does not have, so that the test sees
-    // the screen and state in which it waits.
-    static void RunUntilKeysRunOut() {
+    // The screen until it waits for a key the script does not have, so that the test sees the
+    // screen and state in which it waits.
+    static void RunScreenUntilKeysRunOut(void (*screen)()) {
         try {
-            finance::RunWorksheet();
-            ADD_FAILURE() << "left the worksheet before the keys ran out";
+            screen();
+            ADD_FAILURE() << "left the screen before the keys ran out";
         } catch (const sc::ScriptExhausted&) {
         }
     }
+};
+
+class Worksheet : public ScreenTest {
+protected:
+    static void Run() { RunScreen(finance::RunWorksheet); }
+    static void RunUntilKeysRunOut() { RunScreenUntilKeysRunOut(finance::RunWorksheet); }
 };
 
 }  // namespace worksheet_test
