@@ -24,6 +24,10 @@ python3 "$root/bench/terminal_probe.py" --size 80x24 --runs 5 --idle 10 \
     --step 'F1 word list open=<F1>' --step 'F1 word list close=<Esc>' \
     --step 'F2 stack window open=<F2>' --step 'F2 stack window close=<Esc>' \
     --step 'F3 worksheet open=<F3>' --step 'F3 worksheet close=<Esc>' \
+    --step 'F4 cash-flow worksheet open=<F4>' --step 'F4 cash-flow worksheet close=<Esc>' \
+    --step 'loan in the registers=360 1 F! .5 2 F! 100000 3 F! -599.55 4 F!<Enter>' \
+    --step 'F5 schedule open=<F5>' --step 'F5 schedule PgDn=<PgDn>' \
+    --step 'F5 schedule chart=<Tab>' --step 'F5 schedule close=<Esc>' \
     --step 'Esc exit question=<Esc>' --step 'exit question N=n' \
     --quit '<Esc>y' --baseline "$build/bench/minimal_curses" --startup-runs 31 "$build/tavelox"
 
