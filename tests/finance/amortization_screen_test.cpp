@@ -117,6 +117,44 @@ TEST_F(Schedule, KeysMoveOverEveryPaymentAndTheYearFollows) {
     }
 }
 
+TEST_F(Schedule, EverySettingGivesTheYearThatAmortGives) {
+    struct Case {
+        const char* What;
+        std::uint8_t Timing, Compounding;
+        std::int16_t CF, PF;
+        double PMT;
+    };
+    const Case cases[] = {
+        {"beginning", 0, 1, 12, 12, -596.57},
+        {"continuous", 1, 0, 12, 12, -600.52},
+        {"CF 2, PF 12", 1, 1, 2, 12, -594.82},
+        {"quarterly", 1, 1, 4, 4, -1798.65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetUp();
+        Calc.WorksheetSettings.PaymentTiming = c.Timing;
+        Calc.WorksheetSettings.CompoundingMode = c.Compounding;
+        Calc.WorksheetSettings.CF = c.CF;
+        Calc.WorksheetSettings.PF = c.PF;
+        Calc.FinancialRegisters[state::kN] = 30.0 * c.PF;
+        Calc.FinancialRegisters[state::kPMT] = c.PMT;
+        for (int i = 0; i < c.PF; ++i) sc::AddKey(sc::kDown);  // into the second year
+        RunUntilKeysRunOut();
+        std::string range = std::to_string(c.PF + 1) + " " + std::to_string(2 * c.PF);
+        EXPECT_EQ(ValueAt(16, 0), Money(Top(range + " AMORT")));
+        EXPECT_EQ(ValueAt(16, 1), Money(Top(range + " AMORT", 1)));
+        EXPECT_EQ(ValueAt(16, 2), Money(Top(std::to_string(2 * c.PF) + " BAL")));
+        if (c.Timing == 0) {
+            SetUp();
+            Calc.WorksheetSettings.PaymentTiming = 0;
+            RunUntilKeysRunOut();
+            EXPECT_EQ(ValueAt(3, 0), Money(0.0)) << "the first payment carries no interest";
+            EXPECT_EQ(ValueAt(3, 1), Money(-599.55));
+        }
+    }
+}
+
 TEST_F(Schedule, TheLastPaymentLeavesTheResidueThatBalShows) {
     sc::AddKey(sc::kEnd);
     RunUntilKeysRunOut();
