@@ -18,14 +18,6 @@ state::CashFlowListRecord& List() {
     return state::Calc.CashFlows;
 }
 
-// Pops the operand; false, with it back on the stack, when the stack had none.
-bool PopOperand(double& x) {
-    x = state::PopValue();
-    if (!state::Calc.ErrorFlag) return true;
-    state::PushValue(x);
-    return false;
-}
-
 // NPV and NFV: the value of the list at the rate on top.
 void PushValueAtRate(bool (*value)(const state::CashFlowListRecord&, double, double&)) {
     double rate = 0;

@@ -43,13 +43,8 @@ double NaturalLogOf(double x) {
 }  // namespace
 
 void RaiseToPower() {
-    double b = state::PopValue();
-    double a = state::PopValue();
-    if (state::Calc.ErrorFlag) {  // a missing operand: put both back rather than compute
-        state::PushValue(a);
-        state::PushValue(b);
-        return;
-    }
+    double a = 0, b = 0;
+    if (!PopOperands(a, b)) return;  // a missing operand: both go back rather than compute
     // Power's own refusal writes its line and yields 0, which is pushed as a result.
     PushResult(numeric::Power(a, b), a, b);
 }

@@ -23,13 +23,8 @@ bool PaymentNumber(double k, std::int32_t lo, std::int32_t hi, std::int32_t& out
 }  // namespace
 
 void Amortize() {
-    double k2 = state::PopValue();
-    double k1 = state::PopValue();
-    if (state::Calc.ErrorFlag) {  // a missing operand: put both back rather than compute
-        state::PushValue(k1);
-        state::PushValue(k2);
-        return;
-    }
+    double k1 = 0, k2 = 0;
+    if (!PopOperands(k1, k2)) return;
     LoanSchedule schedule;
     std::string why;
     std::int32_t first = 0, last = 0;
@@ -45,11 +40,8 @@ void Amortize() {
 }
 
 void LoanBalance() {
-    double k = state::PopValue();
-    if (state::Calc.ErrorFlag) {
-        state::PushValue(k);
-        return;
-    }
+    double k = 0;
+    if (!PopOperand(k)) return;
     LoanSchedule schedule;
     std::string why;
     std::int32_t j = 0;

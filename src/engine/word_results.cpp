@@ -39,4 +39,20 @@ void PushResult(double result, double a, double b) {
     }
 }
 
+bool PopOperand(double& x) {
+    x = state::PopValue();
+    if (!state::Calc.ErrorFlag) return true;
+    state::PushValue(x);
+    return false;
+}
+
+bool PopOperands(double& a, double& b) {
+    b = state::PopValue();
+    a = state::PopValue();
+    if (!state::Calc.ErrorFlag) return true;
+    state::PushValue(a);
+    state::PushValue(b);
+    return false;
+}
+
 }  // namespace engine

@@ -19,4 +19,10 @@ void Refuse(double a, double b, std::string_view message = kDataError);
 void PushResult(double result, double x);
 void PushResult(double result, double a, double b);
 
+// Pops the operand; false, with the stand-in value back on the stack, when the stack was
+// empty, so that a word with a missing operand stores nothing.
+bool PopOperand(double& x);
+// Pops b, then a; false, with both back on the stack in their order, when one was missing.
+bool PopOperands(double& a, double& b);
+
 }  // namespace engine

@@ -154,7 +154,13 @@ bool NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi, double& r
         }
         bool inside = lo.Rate < hi.Rate ? candidate > lo.Rate && candidate < hi.Rate
                                         : candidate < lo.Rate && candidate > hi.Rate;
-        if (bisect || !inside || !std::isfinite(candidate)) {
+        if (!bisect && !inside && std::isfinite(candidate)) {
+            // The secant step has reached an end: the root is within a double of it, so the
+            // double beside it, inside the bracket, most likely closes the bracket at once.
+            bool nearLo = std::fabs(candidate - lo.Rate) <= std::fabs(candidate - hi.Rate);
+            candidate =
+                nearLo ? std::nextafter(lo.Rate, hi.Rate) : std::nextafter(hi.Rate, lo.Rate);
+        } else if (bisect || !inside || !std::isfinite(candidate)) {
             candidate = BitMidpoint(lo.Rate, hi.Rate);
             if (candidate == lo.Rate || candidate == hi.Rate) return false;
         }
@@ -186,7 +192,8 @@ bool Bracketed(const Point& a, const Point& b) {
 // less, so the first sign change seen is nearest to 0 on its side. Below 100 % the grid is
 // fine (a pair of roots closer together than one grid step is not seen); beyond it the
 // positive side doubles and the negative side halves the distance left to -100 %. With one
-// sign change there is one root, and doubling steps from 1 % find its bracket quickly.
+// sign change there is one root, and doubling steps find its bracket quickly from where the
+// tangent at 0 meets 0.
 constexpr double kFirstFineRate = 0.01;  // percent
 constexpr double kFineRatio = 1.05;
 constexpr double kLargestRate = 1e12;  // percent per period
@@ -194,13 +201,14 @@ constexpr double kLargestRate = 1e12;  // percent per period
 struct Side {
     bool Negative;
     bool Coarse;
+    double Start;        // the first magnitude of a coarse side
     Point Last;          // the value at the rate covered so far
     double Covered = 0;  // the magnitude of that rate
     bool Open = true;    // rates remain to be tried
 };
 
 double NextMagnitude(const Side& side) {
-    if (side.Covered == 0) return side.Coarse ? 1.0 : kFirstFineRate;
+    if (side.Covered == 0) return side.Coarse ? side.Start : kFirstFineRate;
     double factor = side.Coarse ? 2.0 : kFineRatio;
     if (side.Covered >= 100.0) return side.Covered * 2;
     double next = side.Covered * factor;
@@ -256,6 +264,27 @@ bool NetFutureValue(const CashFlowListRecord& list, double ratePercent, double& 
     return Keep(PowerSum(list, logGrowth, Direction::kFuture), nfv);
 }
 
+// Where the tangent of the value at rate 0 meets 0, as a magnitude in percent for the coarse
+// search to start from: the value there is the sum of the flows and its slope -sum t * c_t / 100.
+// For the usual investment (an outlay, then returns) the value is convex and this lies just
+// short of the root, so the first doubling brackets it. 1 % where the tangent says nothing.
+double TangentStart(const CashFlowListRecord& list, Extended valueAtZero, bool negative) {
+    Extended moment = 0;
+    std::int64_t before = 0;
+    for (int k = 1; k <= list.GroupCount; ++k) {
+        Term term = TermAt(list, k);
+        Extended n = term.Count;
+        moment += term.Value * (n * static_cast<Extended>(before) + n * (n + 1) / 2);
+        before += term.Count;
+    }
+    if (moment == 0) return 1.0;
+    auto estimate = static_cast<double>(100 * valueAtZero / moment);
+    if (!std::isfinite(estimate) || (estimate < 0) != negative) return 1.0;
+    constexpr double kSmallest = 1e-9, kLargestNegative = 50;
+    estimate = std::fmax(std::fabs(estimate), kSmallest);
+    return negative ? std::fmin(estimate, kLargestNegative) : std::fmin(estimate, kLargestRate);
+}
+
 bool InternalRateOfReturn(const CashFlowListRecord& list, double& ratePercent) {
     int changes = SignChanges(list);
     if (changes == 0) return false;
@@ -265,7 +294,8 @@ bool InternalRateOfReturn(const CashFlowListRecord& list, double& ratePercent) {
         return true;
     }
     bool coarse = changes == 1;
-    Side positive{false, coarse, zero}, negative{true, coarse, zero};
+    Side positive{false, coarse, TangentStart(list, zero.Value, false), zero};
+    Side negative{true, coarse, TangentStart(list, zero.Value, true), zero};
     // One sign change: exactly one root, on the side where the value takes the sign it has
     // at the far end of that side (the first flow's sign as the rate grows without bound).
     if (changes == 1) {

@@ -9,7 +9,7 @@ namespace numeric {
 // The periodic rate r for the nominal yearly rate `nominalPercent`: discrete compounding
 // (1 + i/CF)^(CF/PF) - 1, continuous e^(i/PF) - 1, with i = nominalPercent / 100. False when
 // the settings give no finite rate (PF 0, CF 0 with discrete compounding, an overflow).
-// A nominal rate of 0 gives r = 0; the solver refuses that case itself.
+// A nominal rate of 0 gives r = 0 whatever the settings; the solver refuses that case itself.
 bool PeriodicRate(double nominalPercent, const state::WorksheetSettingsRecord& settings,
                   double& rate);
 
