@@ -2,11 +2,11 @@
 // paints the terminal again), so the program goes on as if they had never been typed.
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <vector>
 
 #include "app_harness.h"
 #include "state/calc_state.h"
+#include "support/key_script.h"
 #include "ui/keyboard.h"
 #include "ui/popup_window.h"
 
@@ -15,16 +15,8 @@ namespace {
 using namespace app_test;
 using platform::RawKey;
 
-std::vector<RawKey> Text(std::string_view text) {
-    std::vector<RawKey> keys;
-    for (char ch : text) keys.push_back(RawKey{static_cast<std::uint8_t>(ch), 0});
-    return keys;
-}
-
-std::vector<RawKey> operator+(std::vector<RawKey> a, const std::vector<RawKey>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing_support::operator+;
+using testing_support::Typed;
 
 // A place in the program (`Before` leads there) and what the user does next there.
 struct Place {
@@ -60,18 +52,18 @@ Outcome OutcomeOf(const std::vector<RawKey>& keys) {
 TEST(SuspendAndRepaintKeys, CtrlZAndCtrlLChangeNothingWhereverTheyAreTyped) {
     const std::vector<RawKey> left4{sc::kLeft, sc::kLeft, sc::kLeft, sc::kLeft};
     const std::vector<Place> places = {
-        {"at the prompt", Text("1 2") + std::vector{sc::kEnter},
-         Text("+") + std::vector{sc::kEnter}},
-        {"in a half-typed line", Text("12 3 +") + left4, Text("5") + std::vector{sc::kEnter}},
-        {"in insert mode", Text("12 3 +") + left4 + std::vector{sc::kIns},
-         Text("5") + std::vector{sc::kEnter}},
+        {"at the prompt", Typed("1 2") + std::vector{sc::kEnter},
+         Typed("+") + std::vector{sc::kEnter}},
+        {"in a half-typed line", Typed("12 3 +") + left4, Typed("5") + std::vector{sc::kEnter}},
+        {"in insert mode", Typed("12 3 +") + left4 + std::vector{sc::kIns},
+         Typed("5") + std::vector{sc::kEnter}},
         {"in the help list", {sc::FunctionKey(1), sc::kDown, sc::kDown}, {sc::kDown}},
-        {"in the stack window", Text("7") + std::vector{sc::kEnter, sc::FunctionKey(2)}, {}},
+        {"in the stack window", Typed("7") + std::vector{sc::kEnter, sc::FunctionKey(2)}, {}},
         {"among the worksheet's items", {sc::FunctionKey(3), sc::kDown}, {sc::kDown}},
         {"in a worksheet field",
-         std::vector{sc::FunctionKey(3), sc::kDown, sc::kDown, sc::kDown, sc::kTab} + Text("12"),
-         Text("3") + std::vector{sc::kEnter}},
-        {"at the exit question", {sc::kEsc}, Text("n")},
+         std::vector{sc::FunctionKey(3), sc::kDown, sc::kDown, sc::kDown, sc::kTab} + Typed("12"),
+         Typed("3") + std::vector{sc::kEnter}},
+        {"at the exit question", {sc::kEsc}, Typed("n")},
     };
     const std::vector<RawKey> backendKeys{sc::kCtrlZ, sc::kCtrlL, sc::kCtrlZ};
     for (const Place& place : places) {

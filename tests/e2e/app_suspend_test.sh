@@ -62,25 +62,30 @@ expect_stopped() {
     diff "$RUN_DIR/before" "$RUN_DIR/during" >&2 || fail "$1: the terminal's modes are not as found"
 }
 
-# back_with_fg WHAT PICTURE COLOURS: `fg` brings the job back with PICTURE and COLOURS (the
-# pane as text and with its escape sequences before the stop).
-back_with_fg() {
+# stop_and_fg WHAT HOW: stops the program by HOW (C-z: the key; TSTP: the signal from
+# outside), expects it stopped, and brings it back with `fg` to the pane as it was before
+# the stop, colours included.
+stop_and_fg() {
+    local picture colours
+    sleep 0.2
+    picture=$(screen)
+    colours=$(screen_with_colours)
+    case $2 in
+        C-z) send C-z ;;
+        TSTP) kill -s TSTP "$(program_pid)" ;;
+    esac
+    expect_stopped "$1"
     type_text "fg"
     send Enter
-    wait_rows 1 24 "$2" "$1: fg"
-    [ "$(screen_with_colours)" = "$3" ] || fail "$1: the colours are not as before the stop"
+    wait_rows 1 24 "$picture" "$1: fg"
+    [ "$(screen_with_colours)" = "$colours" ] || fail "$1: the colours are not as before the stop"
 }
 
 # A half-typed line, the cursor moved back into it and insert mode on.
 type_text "12 3 +"
 wait_for "0>12 3 +"
 send Left Left Left Left IC
-sleep 0.2
-picture=$(screen)
-colours=$(screen_with_colours)
-send C-z
-expect_stopped "Ctrl-Z while a line is edited"
-back_with_fg "Ctrl-Z while a line is edited" "$picture" "$colours"
+stop_and_fg "Ctrl-Z while a line is edited" C-z
 type_text "5"
 send Enter
 wait_for "      128.00"
@@ -89,11 +94,7 @@ wait_for "1>"
 # The same way out for a SIGTSTP from outside, here with the worksheet open.
 send F3
 wait_for "CLEAR"
-picture=$(screen)
-colours=$(screen_with_colours)
-kill -s TSTP "$(program_pid)"
-expect_stopped "SIGTSTP in the worksheet"
-back_with_fg "SIGTSTP in the worksheet" "$picture" "$colours"
+stop_and_fg "SIGTSTP in the worksheet" TSTP
 send Escape
 wait_rows 8 9 "$(printf '    │%-69s│\n' "      128.00" "1>")" "Esc in the worksheet"
 
@@ -101,18 +102,18 @@ wait_rows 8 9 "$(printf '    │%-69s│\n' "      128.00" "1>")" "Esc in the wo
 send F1
 wait_for "Plus [a b ... a+b]"
 send Down
-sleep 0.2
-picture=$(screen)
-colours=$(screen_with_colours)
-send C-z
-expect_stopped "Ctrl-Z in the help list"
-back_with_fg "Ctrl-Z in the help list" "$picture" "$colours"
+stop_and_fg "Ctrl-Z in the help list" C-z
 send Escape
 wait_rows 8 9 "$(printf '    │%-69s│\n' "      128.00" "1>")" "Esc in the help list"
 send Escape
 wait_for "Exit from Tavelox (Y/N)?"
 type_text "y"
-wait_for '$ '
+tries=0
+while [ -n "$(program_pid)" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "the program does not end after Y"
+    sleep 0.05
+done
 type_text 'echo "exit status $?"'
 send Enter
 wait_for "exit status 0"
