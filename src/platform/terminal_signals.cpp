@@ -7,7 +7,7 @@
 //
 // A stop (SIGTSTP), a continue and a resize are only noted here and wake the key wait
 // through a pipe; the stop itself, and taking the terminal again after it, happen outside
-// the handlers (terminal_job_control.cpp), where the program knows what it is doing.
+// the handlers (terminal_job_control.cpp), where nothing limits what may be called.
 #include <curses.h>
 #include <errno.h>
 #include <fcntl.h>

@@ -18,10 +18,12 @@ PROGRAM = sys.argv[1]
 failures = []
 
 
-def start():
+def start(stop_ignored=False):
     pid, fd = pty.fork()
     if pid == 0:
         os.environ.update({"TERM": "xterm-256color", "LANG": "C.UTF-8"})
+        if stop_ignored:
+            signal.signal(signal.SIGTSTP, signal.SIG_IGN)
         os.execv(PROGRAM, [PROGRAM])
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
     return pid, fd
@@ -117,6 +119,16 @@ status = wait_for_end(pid, 1)
 check(status is not None and os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
       "exit status 0", str(status).encode())
 check(termios.tcgetattr(fd) == stopped_modes, "SIGTSTP: the modes of the exit while stopped")
+os.close(fd)
+
+# Started with the stop signal ignored, the program is not to be stopped: Ctrl-Z only beeps.
+pid, fd = start(stop_ignored=True)
+read_until_quiet(fd, 0.5)
+out = send(fd, b"\x1a")
+check(out == b"\x07", "Ctrl-Z with SIGTSTP ignored: the bell alone", out)
+send(fd, b"\x18")
+status = wait_for_end(pid, 1)
+check(status is not None and os.WIFEXITED(status), "Ctrl-Z with SIGTSTP ignored: still running")
 os.close(fd)
 
 # The terminal goes away: the program ends at once, as a hang-up does.
