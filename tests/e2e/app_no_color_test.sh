@@ -1,7 +1,7 @@
 # NO_COLOR set and not empty: the screen is drawn as on a terminal without colours, on a
-# terminal that has them: not one colour is sent, the coloured windows are in reverse video
-# and every highlight stands out from what is around it (the worksheet's item, the help
-# list's word, the exit question). NO_COLOR empty: colours as without it.
+# terminal that has them: not one colour is sent, the coloured windows (main, stack, exit
+# question) are in reverse video and every highlight stands out from what is around it (the
+# worksheet's item, the help list's word). NO_COLOR empty: colours as without it.
 source "$(dirname "$0")/lib.sh"
 
 # video_mask ROW: one letter a cell of pane row ROW: R in reverse video, . otherwise.
@@ -80,9 +80,13 @@ send Escape
 wait_for_mask 6 61 72 R "the main window after the help list"
 
 # The stack window and the exit question.
+# The stack window is in reverse like the main window beneath it, which its frame sets
+# apart.
 send F2
 wait_for "Registers"
 expect_no_colours "the stack window"
+expect_mask 8 19 71 R "the stack window's title row"
+row 7 | grep -qF "│0>            ┌──" || fail "the stack window has no frame: $(row 7)"
 send Escape
 sleep 0.2
 send Escape
