@@ -2,26 +2,32 @@
 # the job stops as with SIGTSTP, the terminal is the shell's again exactly as it was before
 # the start (its modes, the cursor, the normal screen, plain colours, the cursor keys), and
 # `fg` brings back the same picture, colours included, with a half-typed line still there
-# and still editable in insert mode. A SIGTSTP sent from outside and Ctrl-Z in a pop-up
-# screen do the same.
+# and still editable in insert mode. A SIGTSTP sent to the job from outside and Ctrl-Z in
+# a pop-up screen do the same.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_faults_lib.sh"
 
 # An interactive bash whose first prompt runs the program as its first job, with the
-# terminal's modes as found saved beforehand.
+# terminal's modes as found saved beforehand and the program's pid in $RUN_DIR/pid. A shell
+# in the job waits for the program and shows its exit status, so that the job stops only if
+# the whole process group does, as the terminal's own Ctrl-Z would make it.
 cat >"$RUN_DIR/job_shell.sh" <<'SCRIPT'
 dir=$1
 program=$2
+printf '%s\n' "sh -c 'echo \$\$ >\"\$0/pid\"; exec \"\$1\"' \"$dir\" \"$program\"" \
+    'echo "exit status $?"' >"$dir/launch.sh"
 cat >"$dir/rc" <<RC
 PS1='$ '
-PROMPT_COMMAND='PROMPT_COMMAND=; echo \$\$ >"$dir/shell_pid"; stty -a >"$dir/before"; "$program"'
+PROMPT_COMMAND='PROMPT_COMMAND=; stty -a >"$dir/before"; sh "$dir/launch.sh"'
 RC
 exec bash --rcfile "$dir/rc" -i
 SCRIPT
 start_tavelox 80 24 bash "$RUN_DIR/job_shell.sh" "$RUN_DIR"
 wait_for "0>"
 
-program_pid() { ps -o pid= --ppid "$(cat "$RUN_DIR/shell_pid")" | tr -d ' '; }
+program_pid() { cat "$RUN_DIR/pid"; }
+# The process group of the job, as `kill %1` in the shell would address it.
+job_group() { sed 's/.*) //' "/proc/$(program_pid)/stat" | cut -d' ' -f3; }
 
 # shell_modes NAME WHAT: the shell saves the terminal's modes in $RUN_DIR/NAME.
 shell_modes() {
@@ -72,7 +78,7 @@ stop_and_fg() {
     colours=$(screen_with_colours)
     case $2 in
         C-z) send C-z ;;
-        TSTP) kill -s TSTP "$(program_pid)" ;;
+        TSTP) kill -s TSTP -- "-$(job_group)" ;;
     esac
     expect_stopped "$1"
     type_text "fg"
@@ -108,14 +114,6 @@ wait_rows 8 9 "$(printf '    │%-69s│\n' "      128.00" "1>")" "Esc in the he
 send Escape
 wait_for "Exit from Tavelox (Y/N)?"
 type_text "y"
-tries=0
-while [ -n "$(program_pid)" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "the program does not end after Y"
-    sleep 0.05
-done
-type_text 'echo "exit status $?"'
-send Enter
 wait_for "exit status 0"
 shell_modes after "the exit"
 diff "$RUN_DIR/before" "$RUN_DIR/after" >&2 || fail "the exit: the terminal's modes are not as found"
