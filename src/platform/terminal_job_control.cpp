@@ -46,15 +46,23 @@ void StopAsSigtstpDoes(StopCause cause) {
 }  // namespace
 
 void StopJob(StopCause cause) {
+    // Only a continue from here on counts below, not one that came before the key.
+    if (cause == StopCause::SuspendKey) (void)TakeSignalNews();
     SignalNews news{};
     do {
         GiveTerminalBack();
-        StopAsSigtstpDoes(cause);
-        news = TakeSignalNews();
-        if (!news.Continued && cause == StopCause::Signal) {
-            // The stop was dropped, as in an orphaned process group, where no shell would
-            // continue a stopped job. Whoever sent the signal from outside can, though.
-            (void)raise(SIGSTOP);
+        // A continue since the stop was asked for overtakes it. It comes when the shell saw
+        // the job stopped before the program was (a shell waits only for its own child, so a
+        // job of `sh -c tavelox` counts as stopped once sh is): the program, still giving the
+        // terminal back, was stopped by SIGTTOU, and `fg` now wants it running.
+        if (!TakeSignalNews().Continued) {
+            StopAsSigtstpDoes(cause);
+            news = TakeSignalNews();
+            if (!news.Continued && cause == StopCause::Signal) {
+                // The stop was dropped, as in an orphaned process group, where no shell
+                // would continue a stopped job. Whoever sent the signal can, though.
+                (void)raise(SIGSTOP);
+            }
         }
         cause = StopCause::Signal;
         // Armed before the modes, so that a signal that ends the program during the return
