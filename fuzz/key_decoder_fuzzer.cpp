@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckKeys(paused, bytes.size());
 
     // Plain ASCII without Esc: a key per byte, the byte itself (DEL and ^H both Backspace,
-    // NUL the refused key).
+    // NUL the refused key), and the backend's own keys exactly where Ctrl-Z and Ctrl-L were.
     bool plain = true;
     for (char c : bytes) plain = plain && c != '\x1b' && static_cast<unsigned char>(c) < 0x80;
     if (plain) {
@@ -132,6 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::uint8_t expected = b == 0x7F ? 8 : b;
             FUZZ_CHECK(whole[i].Ascii == expected, "byte %d gave the character %d", b,
                        whole[i].Ascii);
+            const platform::BackendKey backend = platform::BackendKeyOf(whole[i]);
+            const platform::BackendKey wanted = b == 26   ? platform::BackendKey::Suspend
+                                                : b == 12 ? platform::BackendKey::Repaint
+                                                          : platform::BackendKey::None;
+            FUZZ_CHECK(backend == wanted, "byte %d gave backend key %d", b,
+                       static_cast<int>(backend));
         }
     }
     return 0;

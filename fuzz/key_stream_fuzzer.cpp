@@ -71,7 +71,8 @@ constexpr std::array<RawKey, 32> kSpecialKeys{{
 
 // Control bytes as the keys a terminal sends for them, 0x80..0x9F from the table, every
 // other byte the character itself, except that Y and y (which could confirm the exit
-// question) become X and x.
+// question) become X and x. Ctrl-L and Ctrl-Z (12, 26) stay in the script: the backend
+// keeps them to itself, as the terminal backend does, and the program never sees them.
 RawKey KeyForByte(std::uint8_t b) {
     switch (b) {
         case 3:

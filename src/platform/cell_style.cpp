@@ -27,4 +27,10 @@ CellStyle StyleOfAttribute(std::uint8_t attribute, ColourDepth depth) {
     return style;
 }
 
+ColourDepth DepthToDraw(ColourDepth terminal, const char* noColour) {
+    // An empty value asks for nothing, as a variable that was cleared rather than unset.
+    if (noColour != nullptr && noColour[0] != '\0') return ColourDepth::None;
+    return terminal;
+}
+
 }  // namespace platform

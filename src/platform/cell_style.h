@@ -32,4 +32,9 @@ constexpr int TerminalColour(int pc) {
 // The look of attribute byte `attribute` at colour depth `depth`.
 CellStyle StyleOfAttribute(std::uint8_t attribute, ColourDepth depth);
 
+// The depth to draw in on a terminal of depth `terminal`: none when the user asks for no
+// colours, that is when NO_COLOR is set and not empty (`noColour` is its value, or nullptr
+// when it is not set); the terminal's own otherwise.
+ColourDepth DepthToDraw(ColourDepth terminal, const char* noColour);
+
 }  // namespace platform

@@ -343,4 +343,17 @@ bool KeyDecoderHolds(const KeyDecoder& decoder) {
     return !decoder.Held.empty();
 }
 
+BackendKey BackendKeyOf(RawKey key) {
+    // By the character alone: the PC gives Ctrl-Z and Ctrl-L the same codes when they are
+    // typed as Alt and the keypad's digits, and an extended key has character 0.
+    switch (key.Ascii) {
+        case 26:
+            return BackendKey::Suspend;
+        case 12:
+            return BackendKey::Repaint;
+        default:
+            return BackendKey::None;
+    }
+}
+
 }  // namespace platform

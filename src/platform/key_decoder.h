@@ -49,4 +49,15 @@ void FeedKeyBytes(KeyDecoder& decoder, std::string_view bytes, bool timedOut,
 // Whether bytes are held that wait for more input or for the quiet time to run out.
 bool KeyDecoderHolds(const KeyDecoder& decoder);
 
+// Keys that a backend acts on itself, as full-screen terminal programs do, so that no layer
+// above ever sees them: Ctrl-Z stops the job, Ctrl-L paints the whole screen again.
+enum class BackendKey {
+    None,     // an ordinary key, for the layers above
+    Suspend,  // Ctrl-Z (26)
+    Repaint,  // Ctrl-L (12)
+};
+
+// Which backend key `key` is; None for every key the layers above are to get.
+BackendKey BackendKeyOf(RawKey key);
+
 }  // namespace platform

@@ -115,7 +115,9 @@ constexpr std::uint8_t kScanDel = 83;
 
 // Whether a key is waiting, without taking it. Every caller asks in a loop until a key is
 // there, so a backend with no key at hand first shows the screen and then sleeps until
-// input arrives rather than answering false to a spinning loop.
+// input arrives rather than answering false to a spinning loop. Ctrl-Z and Ctrl-L never
+// reach the caller: the backend acts on them itself in their turn (key_decoder.h,
+// BackendKeyOf), stopping the job or painting the screen again.
 bool KeyWaiting();
 // Takes the waiting key (waiting for one if there is none).
 RawKey TakeKey();

@@ -4,11 +4,15 @@
 
 #include <deque>
 
+#include "platform/key_decoder.h"
+
 namespace platform {
 
 namespace {
 std::deque<RawKey> keys;
 int beeps = 0;
+int suspends = 0;
+int repaints = 0;
 CursorShape shape{6, 7};
 std::vector<CursorShape> history;
 }  // namespace
@@ -18,48 +22,90 @@ namespace scripted {
 void Reset() {
     keys.clear();
     beeps = 0;
+    suspends = 0;
+    repaints = 0;
     shape = CursorShape{6, 7};
     history.clear();
     ResetTextOutput();
 }
 
-void AddKey(RawKey key) { keys.push_back(key); }
-void AddKeys(const std::vector<RawKey>& list) { keys.insert(keys.end(), list.begin(), list.end()); }
+void AddKey(RawKey key) {
+    keys.push_back(key);
+}
+void AddKeys(const std::vector<RawKey>& list) {
+    keys.insert(keys.end(), list.begin(), list.end());
+}
 void TypeText(std::string_view text) {
     for (char ch : text) keys.push_back(RawKey{static_cast<std::uint8_t>(ch), 0});
 }
-std::size_t KeysLeft() { return keys.size(); }
-int BeepCount() { return beeps; }
-const std::vector<CursorShape>& CursorHistory() { return history; }
+std::size_t KeysLeft() {
+    return keys.size();
+}
+int BeepCount() {
+    return beeps;
+}
+int SuspendCount() {
+    return suspends;
+}
+int RepaintCount() {
+    return repaints;
+}
+const std::vector<CursorShape>& CursorHistory() {
+    return history;
+}
 
 }  // namespace scripted
 
+namespace {
+// The backend's own keys at the front of the script, counted and dropped.
+void SkipBackendKeys() {
+    while (!keys.empty()) {
+        BackendKey key = BackendKeyOf(keys.front());
+        if (key == BackendKey::None) return;
+        ++(key == BackendKey::Suspend ? suspends : repaints);
+        keys.pop_front();
+    }
+}
+}  // namespace
+
 bool KeyWaiting() {
+    SkipBackendKeys();
     if (keys.empty()) throw scripted::ScriptExhausted{};
     return true;
 }
 
 RawKey TakeKey() {
+    SkipBackendKeys();
     if (keys.empty()) throw scripted::ScriptExhausted{};
     RawKey key = keys.front();
     keys.pop_front();
     return key;
 }
 
-std::uint8_t ShiftState() { return 0; }
+std::uint8_t ShiftState() {
+    return 0;
+}
 
 void SetCursorShape(std::uint8_t first, std::uint8_t last) {
     shape = CursorShape{first, last};
     history.push_back(shape);
 }
 
-CursorShape CurrentCursorShape() { return shape; }
+CursorShape CurrentCursorShape() {
+    return shape;
+}
 
-void Beep() { ++beeps; }
+void Beep() {
+    ++beeps;
+}
 
-bool StartPlatform(std::string&) { return true; }
+bool StartPlatform(std::string&) {
+    return true;
+}
 void StopPlatform() {}
 void Present() {}
-[[noreturn]] void ExitProgram(int code) { throw scripted::ProgramExited{code}; }
+[[noreturn]] void ExitProgram(int code) {
+    throw scripted::ProgramExited{code};
+}
 
 }  // namespace platform

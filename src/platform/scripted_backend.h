@@ -26,6 +26,10 @@ void AddKeys(const std::vector<RawKey>& keys);
 void TypeText(std::string_view text);
 std::size_t KeysLeft();
 int BeepCount();
+// How many Ctrl-Z and Ctrl-L keys the backend kept to itself, as the terminal backend does
+// (it stops the job and repaints); the program never sees them.
+int SuspendCount();
+int RepaintCount();
 // Every cursor shape set since Reset, oldest first.
 const std::vector<CursorShape>& CursorHistory();
 
@@ -36,6 +40,8 @@ constexpr RawKey kTab{9, kScanShiftTab};
 constexpr RawKey kShiftTab{0, kScanShiftTab};
 constexpr RawKey kBackspace{8, 14};
 constexpr RawKey kCtrlC{3, 46};
+constexpr RawKey kCtrlL{12, 38};
+constexpr RawKey kCtrlZ{26, 44};
 constexpr RawKey kUp{0, kScanUp};
 constexpr RawKey kDown{0, kScanDown};
 constexpr RawKey kLeft{0, kScanLeft};
@@ -46,6 +52,8 @@ constexpr RawKey kPgUp{0, kScanPgUp};
 constexpr RawKey kPgDn{0, kScanPgDn};
 constexpr RawKey kIns{0, kScanIns};
 constexpr RawKey kDel{0, kScanDel};
-constexpr RawKey FunctionKey(int n) { return RawKey{0, static_cast<std::uint8_t>(kScanF1 + n - 1)}; }
+constexpr RawKey FunctionKey(int n) {
+    return RawKey{0, static_cast<std::uint8_t>(kScanF1 + n - 1)};
+}
 
 }  // namespace platform::scripted

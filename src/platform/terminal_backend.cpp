@@ -44,6 +44,7 @@ bool EnterRawMode() {
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0) return false;
+    if (tcgetattr(STDIN_FILENO, &Terminal.ProgramModes) != 0) return false;
     return def_prog_mode() != ERR;
 }
 
@@ -65,6 +66,7 @@ bool GiveUp(std::string& error, const std::string& reason) {
 
 void ResetPictureState() {
     Terminal.ShownValid = false;
+    Terminal.RepaintDue = false;
     Terminal.NoticeShown = false;
     Terminal.LookApplied = false;
     Terminal.StyleChanged = false;
@@ -105,7 +107,7 @@ bool StartPlatform(std::string& error) {
     Terminal.Screen = screen;
     if (!EnterRawMode()) return GiveUp(error, "cannot switch the terminal to raw input");
     if (!LoadTerminalStrings(error)) return GiveUp(error, error + " (\"" + type + "\")");
-    Terminal.Depth = DepthOfTerminal();
+    Terminal.Depth = DepthToDraw(DepthOfTerminal(), std::getenv("NO_COLOR"));
     // The first refresh enters the full-screen mode and clears it; from then on curses is
     // only asked for control strings.
     if (refresh() == ERR) return GiveUp(error, "cannot draw on the terminal");

@@ -64,11 +64,14 @@ struct TerminalState {
     bool Utf8 = true;
     ColourDepth Depth = ColourDepth::None;
     TerminalStrings Strings{};
-    termios Original{};  // the terminal's modes as found
+    termios Original{};      // the terminal's modes as found
+    termios ProgramModes{};  // the modes the program reads keys in
     int Rows = 0;
     int Columns = 0;
     ScreenBuffer Shown{};     // what the terminal shows, when ShownValid
     bool ShownValid = false;  // false: clear the terminal and draw every cell
+    bool RepaintDue = false;  // the terminal may show anything: find out its size, forget
+                              // its colours and cursor, and draw every cell
     bool NoticeShown = false;
     CursorShape Shape{6, 7};
     bool LookApplied = false;  // false: the cursor look is sent again
@@ -106,12 +109,35 @@ void ResetCursorStyle();
 std::string CursorRestoreBytes();
 
 // terminal_signals.cpp: the handlers that give the terminal back on every way out, and the
-// wake-up of the key wait on a resize or a continue after a stop.
+// wake-up of the key wait on a stop, a continue or a resize.
 bool InstallSignalHandlers(std::string& error);
+// Prepares the bytes that undo the session (again after a resize) and arms the handlers.
 void ArmEmergencyRestore();
+// Sends the prepared bytes and puts the modes found at the start back, once for each
+// ArmEmergencyRestore; safe inside a signal handler.
+void GiveTerminalBack();
 void RemoveSignalHandlers();
+// False when whoever started the program ignored SIGTSTP: it is not to be stopped then.
+bool JobStopsAllowed();
 int WakeUpFd();
-bool TakeRedrawRequest();
+// What the handlers noted since the last call: a stop asked for, a continue, a resize.
+struct SignalNews {
+    bool Stop;
+    bool Continued;
+    bool Resized;
+};
+SignalNews TakeSignalNews();
+
+// terminal_job_control.cpp: the stop of Ctrl-Z and of SIGTSTP.
+enum class StopCause {
+    SuspendKey,  // Ctrl-Z: the whole process group stops, as the terminal's character does
+    Signal,      // a SIGTSTP sent to the program
+};
+// Stops the job: the terminal given back, the stop as SIGTSTP's own, and after the continue
+// the terminal taken again with a repaint due.
+void StopJob(StopCause cause);
+// Acts on the news of the signal handlers; Present calls it before it draws.
+void TakeUpSignalNews();
 
 // terminal_keyboard.cpp: the key decoder with the terminal's key strings.
 void SetUpKeyboard();

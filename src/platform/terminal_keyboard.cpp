@@ -2,7 +2,7 @@
 // continue arrives, so the program uses no processor time while it waits; before it
 // sleeps, the screen is shown. Bytes that may be the start of an escape sequence wait at
 // most kEscapeWait for the rest: a lone Esc is a key only once the terminal has been quiet
-// that long.
+// that long. Ctrl-Z and Ctrl-L are the backend's own keys and never reach the layers above.
 #include <curses.h>
 #include <errno.h>
 #include <poll.h>
@@ -116,15 +116,16 @@ void SetUpKeyboard() {
     for (const auto& key : kTerminalPageKeys) learn(key);
 }
 
-bool KeyWaiting() {
-    if (!pending.empty()) return true;
+namespace {
+
+// Fills `pending` with at least one key. Keys typed ahead are taken before anything is
+// drawn, so that a burst of keys costs one picture, not one for each.
+void FetchKeys() {
     if (!Terminal.Active) NotStarted();
-    // Keys typed ahead are taken before anything is drawn, so that a burst of keys costs
-    // one picture, not one for each.
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (!KeyDecoderHolds(decoder) && poll(&input, 1, 0) > 0 && (input.revents & POLLIN) != 0) {
         (void)ReadInput();
-        if (!pending.empty()) return true;
+        if (!pending.empty()) return;
     }
     Present();
     while (pending.empty()) {
@@ -135,7 +136,29 @@ bool KeyWaiting() {
             Decode({}, true);
         }
     }
-    return true;
+}
+
+// The keys are acted on in their turn among the others, as the program reaches them.
+void ActOn(BackendKey key) {
+    if (key == BackendKey::Repaint) {
+        Terminal.RepaintDue = true;
+    } else if (JobStopsAllowed()) {
+        StopJob(StopCause::SuspendKey);
+    } else {
+        Beep();  // whoever started the program keeps it from being stopped
+    }
+}
+
+}  // namespace
+
+bool KeyWaiting() {
+    for (;;) {
+        if (pending.empty()) FetchKeys();
+        BackendKey key = BackendKeyOf(pending.front());
+        if (key == BackendKey::None) return true;
+        pending.pop_front();
+        ActOn(key);
+    }
 }
 
 RawKey TakeKey() {

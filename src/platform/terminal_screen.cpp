@@ -136,9 +136,11 @@ void ReadTerminalSize() {
 
 void Present() {
     if (!Terminal.Active) return;
-    if (TakeRedrawRequest()) {
-        // A resize, or a continue after a stop that gave the terminal back: the terminal's
+    TakeUpSignalNews();
+    if (Terminal.RepaintDue) {
+        // A resize, a continue, or Ctrl-L after something else wrote on the terminal: its
         // contents, colours and cursor are not what was sent.
+        Terminal.RepaintDue = false;
         ReadTerminalSize();
         Terminal.Attribute = kUnknown;
         Terminal.LineDrawing = kUnknown;

@@ -5,9 +5,9 @@
 // safe there. Then the signal takes its default course, so that the program ends as the
 // sender meant: killed by SIGTERM, SIGHUP, SIGINT, SIGQUIT, or by the crash itself.
 //
-// A stop (SIGTSTP from outside; Ctrl-Z is an ordinary key in raw mode) also gives the
-// terminal back, and the continue after it takes it again and redraws. A resize and a
-// continue wake the key wait through a pipe.
+// A stop (SIGTSTP), a continue and a resize are only noted here and wake the key wait
+// through a pipe; the stop itself, and taking the terminal again after it, happen outside
+// the handlers (terminal_job_control.cpp), where nothing limits what may be called.
 #include <curses.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -44,13 +44,11 @@ int wakePipe[2] = {-1, -1};
 constexpr std::size_t kRestoreCapacity = 512;
 char restoreBytes[2][kRestoreCapacity];
 std::size_t restoreLength[2] = {0, 0};
-char resumeBytes[kRestoreCapacity];
-std::size_t resumeLength = 0;
-termios programModes{};
 volatile sig_atomic_t restoreIndex = 0;
 volatile sig_atomic_t armed = 0;
-volatile sig_atomic_t stopped = 0;
-volatile sig_atomic_t redrawRequested = 0;
+volatile sig_atomic_t stopRequested = 0;
+volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t resized = 0;
 
 void WriteAll(const char* bytes, std::size_t length) {
     while (length > 0) {
@@ -68,17 +66,17 @@ void RestoreTerminalNow() {
     (void)tcsetattr(STDIN_FILENO, TCSANOW, &Terminal.Original);
 }
 
-void WakeUp() {
-    redrawRequested = 1;
+// Notes `news` and wakes the key wait.
+void WakeUp(volatile sig_atomic_t& news) {
+    int savedErrno = errno;
+    news = 1;
     char byte = 'w';
     (void)!write(wakePipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 void OnEndingSignal(int signal) {
-    if (armed != 0) {
-        armed = 0;
-        RestoreTerminalNow();
-    }
+    GiveTerminalBack();
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     (void)sigaction(signal, &fallback, nullptr);
@@ -88,32 +86,17 @@ void OnEndingSignal(int signal) {
 }
 
 void OnStop(int) {
-    int savedErrno = errno;
-    if (armed != 0) {
-        armed = 0;
-        stopped = 1;
-        RestoreTerminalNow();
-    }
-    (void)kill(getpid(), SIGSTOP);
-    errno = savedErrno;
+    WakeUp(stopRequested);
 }
 
 void OnContinue(int) {
-    int savedErrno = errno;
-    if (stopped != 0) {
-        stopped = 0;
-        (void)tcsetattr(STDIN_FILENO, TCSANOW, &programModes);
-        WriteAll(resumeBytes, resumeLength);
-        armed = 1;
-    }
-    WakeUp();
-    errno = savedErrno;
+    // A stop asked for and not yet made is overtaken: the sender wants the program running.
+    stopRequested = 0;
+    WakeUp(continued);
 }
 
 void OnResize(int) {
-    int savedErrno = errno;
-    WakeUp();
-    errno = savedErrno;
+    WakeUp(resized);
 }
 
 bool Install(int signal, void (*handler)(int), bool keepIgnored) {
@@ -175,12 +158,19 @@ void ArmEmergencyRestore() {
     int next = 1 - restoreIndex;
     CopyBytes(bytes, restoreBytes[next], restoreLength[next]);
     restoreIndex = next;
-
-    std::string resume;
-    EmitTo(resume, strings.EnterFullScreen);
-    CopyBytes(resume, resumeBytes, resumeLength);
-    (void)tcgetattr(STDIN_FILENO, &programModes);
     armed = 1;
+}
+
+void GiveTerminalBack() {
+    if (armed == 0) return;
+    RestoreTerminalNow();
+    // Only now: a signal that ends the program halfway through must still find the bytes.
+    armed = 0;
+}
+
+bool JobStopsAllowed() {
+    struct sigaction current {};
+    return sigaction(SIGTSTP, nullptr, &current) == 0 && current.sa_handler == OnStop;
 }
 
 void RemoveSignalHandlers() {
@@ -199,13 +189,23 @@ int WakeUpFd() {
     return wakePipe[0];
 }
 
-bool TakeRedrawRequest() {
+SignalNews TakeSignalNews() {
+    // The news is read and cleared with the handlers held off, so that none is lost between
+    // the two and a continue cannot overtake a stop unseen.
+    sigset_t held;
+    sigset_t previous;
+    sigemptyset(&held);
+    for (int signal : kOtherSignals) sigaddset(&held, signal);
+    (void)sigprocmask(SIG_BLOCK, &held, &previous);
     char drained[64];
     while (read(wakePipe[0], drained, sizeof drained) > 0) {
     }
-    bool requested = redrawRequested != 0;
-    redrawRequested = 0;
-    return requested;
+    SignalNews news{stopRequested != 0, continued != 0, resized != 0};
+    stopRequested = 0;
+    continued = 0;
+    resized = 0;
+    (void)sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return news;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 # Keys through the terminal backend: every key the system acts on arrives as its PC code
 # (Ascii/Scan), Esc is told apart from a sequence, Alt-x and keys without a code page 437
-# form are one refused key (0/0), and Ctrl-C is an ordinary key.
+# form are one refused key (0/0), Ctrl-C is an ordinary key, and Ctrl-L and Ctrl-Z never
+# arrive.
 source "$(dirname "$0")/lib.sh"
 
 count=0
@@ -54,6 +55,12 @@ send Escape
 count=$((count + 1))
 wait_for "Keys: $count  Last: Ascii 27 Scan 1"
 expect_key "120 0" -l x
+
+# Ctrl-L and Ctrl-Z are the backend's own (a repaint; a stop, which the kernel drops in
+# this pane's orphaned process group): the program never sees them.
+send C-l
+send C-z
+expect_key "121 0" -l y
 
 kill -0 "$(program_pid)" || fail "the program died"
 send C-x

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the terminal backend that need the bytes it writes, which tmux does not show:
-the cursor styles, the bell, the cost of typing, and the end when the terminal hangs up.
+the cursor styles, the bell, the cost of typing, the stop and the repaint, and the end when
+the terminal hangs up.
 Usage: terminal_pty_check.py PROGRAM"""
 
 import fcntl
@@ -17,10 +18,12 @@ PROGRAM = sys.argv[1]
 failures = []
 
 
-def start():
+def start(stop_ignored=False):
     pid, fd = pty.fork()
     if pid == 0:
         os.environ.update({"TERM": "xterm-256color", "LANG": "C.UTF-8"})
+        if stop_ignored:
+            signal.signal(signal.SIGTSTP, signal.SIG_IGN)
         os.execv(PROGRAM, [PROGRAM])
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
     return pid, fd
@@ -82,13 +85,50 @@ out = send(fd, b"\x07")
 check(out == b"\x07", "Ctrl-G: the bell alone", out)
 typed = b"".join(send(fd, bytes([ch])) for ch in b"1234567890" * 4)
 check(len(typed) <= 4 * 40, f"typing 40 characters cost {len(typed)} bytes", typed[:80])
+
+# Ctrl-Z with the block cursor: the pty's child leads an orphaned process group, where the
+# kernel drops the stop, so the terminal is given back (default cursor style, then the
+# normal screen) and taken again at once (the full screen, the block cursor).
 send(fd, b"\x1b[2~")
+out = send(fd, b"\x1a")
+order = [out.find(part) for part in (DEFAULT, b"\x1b[?1049l", b"\x1b[?1049h", BLOCK)]
+check(-1 not in order and order == sorted(order),
+      "Ctrl-Z: default cursor style, normal screen, full screen, block cursor", out)
+out = send(fd, b"\x0c")
+check(b"Tavelox terminal demo" in out and out.endswith(BLOCK), "Ctrl-L: the whole picture again", out)
+
+# A SIGTSTP from outside stops the program even so, with the terminal given back in the
+# modes it is left in at the exit, and the continue brings the picture back.
+os.kill(pid, signal.SIGTSTP)
+out = read_until_quiet(fd, 0.3)
+stopped_modes = termios.tcgetattr(fd)
+with open(f"/proc/{pid}/stat") as stat:
+    state = stat.read().rsplit(")", 1)[1].split()[0]
+check(state == "T", "SIGTSTP: the process stopped", state.encode())
+check(out.find(DEFAULT) >= 0 and out.find(b"\x1b[?1049l") > out.find(DEFAULT),
+      "SIGTSTP: default cursor style, then the normal screen", out)
+os.kill(pid, signal.SIGCONT)
+out = read_until_quiet(fd, 0.3)
+check(b"\x1b[?1049h" in out and b"Tavelox terminal demo" in out and out.endswith(BLOCK),
+      "SIGCONT: the full screen and the whole picture again", out)
+
 out = send(fd, b"\x18")
 check(out.find(DEFAULT) >= 0 and out.find(b"\x1b[?1049l") > out.find(DEFAULT),
       "at the end the default cursor style, then the normal screen", out)
 status = wait_for_end(pid, 1)
 check(status is not None and os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
       "exit status 0", str(status).encode())
+check(termios.tcgetattr(fd) == stopped_modes, "SIGTSTP: the modes of the exit while stopped")
+os.close(fd)
+
+# Started with the stop signal ignored, the program is not to be stopped: Ctrl-Z only beeps.
+pid, fd = start(stop_ignored=True)
+read_until_quiet(fd, 0.5)
+out = send(fd, b"\x1a")
+check(out == b"\x07", "Ctrl-Z with SIGTSTP ignored: the bell alone", out)
+send(fd, b"\x18")
+status = wait_for_end(pid, 1)
+check(status is not None and os.WIFEXITED(status), "Ctrl-Z with SIGTSTP ignored: still running")
 os.close(fd)
 
 # The terminal goes away: the program ends at once, as a hang-up does.

@@ -71,4 +71,28 @@ TEST(CellStyle, HighlightsStayVisibleWithoutColours) {
     EXPECT_NE(reverse(0x4E), reverse(0x07));
 }
 
+// NO_COLOR counts when it is set to anything, even "0", and not when it is empty or unset.
+TEST(CellStyle, NoColorSetAndNotEmptyDrawsWithoutColours) {
+    struct DepthCase {
+        ColourDepth Terminal;
+        const char* NoColour;
+        ColourDepth Expected;
+    };
+    const DepthCase cases[] = {
+        {ColourDepth::Sixteen, nullptr, ColourDepth::Sixteen},
+        {ColourDepth::Eight, nullptr, ColourDepth::Eight},
+        {ColourDepth::Sixteen, "", ColourDepth::Sixteen},
+        {ColourDepth::Sixteen, "1", ColourDepth::None},
+        {ColourDepth::Eight, "0", ColourDepth::None},
+        {ColourDepth::Sixteen, " ", ColourDepth::None},
+        {ColourDepth::None, nullptr, ColourDepth::None},
+        {ColourDepth::None, "yes", ColourDepth::None},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Terminal) << " NO_COLOR="
+                                        << (c.NoColour != nullptr ? c.NoColour : "(unset)"));
+        EXPECT_EQ(platform::DepthToDraw(c.Terminal, c.NoColour), c.Expected);
+    }
+}
+
 }  // namespace

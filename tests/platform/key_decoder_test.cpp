@@ -58,6 +58,8 @@ const std::vector<Case>& Cases() {
         {"backspace as ^H", "\b", {{8, 14}}},
         {"ctrl-c", "\x03", {{3, 46}}},
         {"ctrl-z", "\x1a", {{26, 44}}},
+        {"ctrl-l", "\x0c", {{12, 38}}},
+        {"alt-ctrl-z is one key", "\x1b\x1a", {kRefused}},
         {"ctrl-space", std::string(1, '\0'), {kRefused}},
         {"lone esc", "\x1b", {kEsc}},
         {"F1..F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {F(1), F(2), F(3), F(4)}},
@@ -213,6 +215,36 @@ TEST_F(KeyDecoding, SplittingNeverChangesTheKeys) {
         platform::FeedKeyBytes(decoder, {}, true, keys);
         ASSERT_EQ(Show(keys), Show(expected)) << "round " << round;
         ASSERT_FALSE(platform::KeyDecoderHolds(decoder));
+    }
+}
+
+// Ctrl-Z and Ctrl-L are the backend's, whatever scan code comes with them; no other key is,
+// and the decoder itself still hands them out as the keys they are.
+TEST(BackendKeys, OnlyCtrlZAndCtrlLAreKeptByTheBackend) {
+    using platform::BackendKey;
+    struct KeyCase {
+        RawKey Key;
+        BackendKey Expected;
+    };
+    const KeyCase cases[] = {
+        {{26, 44}, BackendKey::Suspend},
+        {{26, 0}, BackendKey::Suspend},
+        {{12, 38}, BackendKey::Repaint},
+        {{12, 0}, BackendKey::Repaint},
+        {{0, 44}, BackendKey::None} /* Alt-Z */,
+        {{0, 38}, BackendKey::None} /* Alt-L */,
+        {{'Z', 0}, BackendKey::None},
+        {{'l', 0}, BackendKey::None},
+        {{3, 46}, BackendKey::None},
+        {{13, 28}, BackendKey::None},
+        {{27, 1}, BackendKey::None},
+        {{0, 12}, BackendKey::None},
+        {{0, 26}, BackendKey::None},
+        {kRefused, BackendKey::None},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.Key.Ascii} << "/" << int{c.Key.Scan});
+        EXPECT_EQ(platform::BackendKeyOf(c.Key), c.Expected);
     }
 }
 

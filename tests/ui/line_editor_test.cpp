@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "ui_fixture.h"
 
@@ -39,15 +40,8 @@ protected:
 std::vector<RawKey> Keys(std::initializer_list<RawKey> keys) {
     return keys;
 }
-std::vector<RawKey> Typed(std::string_view text) {
-    std::vector<RawKey> keys;
-    for (char ch : text) keys.push_back(RawKey{static_cast<std::uint8_t>(ch), 0});
-    return keys;
-}
-std::vector<RawKey> operator+(std::vector<RawKey> a, const std::vector<RawKey>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing_support::Typed;
+using testing_support::operator+;
 
 struct EditCase {
     const char* Name;
