@@ -23,14 +23,24 @@ void Reset() {
     ResetTextOutput();
 }
 
-void AddKey(RawKey key) { keys.push_back(key); }
-void AddKeys(const std::vector<RawKey>& list) { keys.insert(keys.end(), list.begin(), list.end()); }
+void AddKey(RawKey key) {
+    keys.push_back(key);
+}
+void AddKeys(const std::vector<RawKey>& list) {
+    keys.insert(keys.end(), list.begin(), list.end());
+}
 void TypeText(std::string_view text) {
     for (char ch : text) keys.push_back(RawKey{static_cast<std::uint8_t>(ch), 0});
 }
-std::size_t KeysLeft() { return keys.size(); }
-int BeepCount() { return beeps; }
-const std::vector<CursorShape>& CursorHistory() { return history; }
+std::size_t KeysLeft() {
+    return keys.size();
+}
+int BeepCount() {
+    return beeps;
+}
+const std::vector<CursorShape>& CursorHistory() {
+    return history;
+}
 
 }  // namespace scripted
 
@@ -46,20 +56,30 @@ RawKey TakeKey() {
     return key;
 }
 
-std::uint8_t ShiftState() { return 0; }
+std::uint8_t ShiftState() {
+    return 0;
+}
 
 void SetCursorShape(std::uint8_t first, std::uint8_t last) {
     shape = CursorShape{first, last};
     history.push_back(shape);
 }
 
-CursorShape CurrentCursorShape() { return shape; }
+CursorShape CurrentCursorShape() {
+    return shape;
+}
 
-void Beep() { ++beeps; }
+void SoundBell() {
+    ++beeps;
+}
 
-bool StartPlatform(std::string&) { return true; }
+bool StartPlatform(std::string&) {
+    return true;
+}
 void StopPlatform() {}
 void Present() {}
-[[noreturn]] void ExitProgram(int code) { throw scripted::ProgramExited{code}; }
+[[noreturn]] void ExitProgram(int code) {
+    throw scripted::ProgramExited{code};
+}
 
 }  // namespace platform
