@@ -170,7 +170,7 @@ bool OpenFiles(const std::vector<BatchSource>& sources, BatchStreams streams, Ba
                std::vector<int>& fds) {
     fds.assign(sources.size(), -1);
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        if (sources[i].Kind != BatchSource::Kind::kFile) continue;
+        if (sources[i].Kind != SourceKind::kFile) continue;
         const std::string& name = sources[i].Text;
         bool standardInput = name == kStandardInputName;
         int fd =
@@ -213,7 +213,7 @@ int RunBatch(const std::vector<BatchSource>& sources, BatchStreams streams) {
     state::InitCalcState();
     long evalNumber = 0;
     for (std::size_t i = 0; i < sources.size() && !OutputGone(run.Out) && !run.Trouble; ++i) {
-        if (sources[i].Kind == BatchSource::Kind::kLine) {
+        if (sources[i].Kind == SourceKind::kLine) {
             std::string line = sources[i].Text;
             RunLine(run, line, LinePlace{true, {}, ++evalNumber});
         } else {

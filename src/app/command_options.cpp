@@ -124,10 +124,10 @@ CommandOptions ParseCommandOptions(int argc, char* const argv[]) {
                 if (optind < argc) return UsageError("extra operand " + Quoted(args[optind]));
                 return options;
             case 'e':
-                options.Sources.push_back({BatchSource::Kind::kLine, optarg});
+                options.Sources.push_back({SourceKind::kLine, optarg});
                 break;
             case 'f':
-                options.Sources.push_back({BatchSource::Kind::kFile, optarg});
+                options.Sources.push_back({SourceKind::kFile, optarg});
                 break;
             case 'h':
                 options.Action = OptionsAction::kShowHelp;

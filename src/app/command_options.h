@@ -11,9 +11,11 @@ namespace app {
 // What a run does, as the options decide.
 enum class OptionsAction { kRun, kShowHelp, kShowVersion, kUsageError };
 
+enum class SourceKind { kLine, kFile };
+
 // One -e LINE or -f FILE, in the order given.
 struct BatchSource {
-    enum class Kind { kLine, kFile } Kind;
+    SourceKind Kind;
     std::string Text;  // the line, or the file's name ("-" is standard input)
 };
 

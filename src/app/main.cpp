@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
             break;
     }
     if (options.Sources.empty() && isatty(STDIN_FILENO) == 0) {
-        options.Sources.push_back({app::BatchSource::Kind::kFile, "-"});
+        options.Sources.push_back({app::SourceKind::kFile, "-"});
     }
     if (!options.Sources.empty()) return app::RunBatch(options.Sources);
 
