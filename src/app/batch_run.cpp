@@ -164,36 +164,49 @@ void CloseFiles(const std::vector<BatchSource>& sources, const std::vector<int>&
     }
 }
 
+// Opens sources[i] into fds[i] when it is a file; on failure says why.
+bool OpenSource(const BatchSource& source, BatchStreams streams, BatchOutput& out, int& fd) {
+    const std::string& name = source.Text;
+    bool standardInput = name == kStandardInputName;
+    int opened =
+        standardInput ? streams.Input : open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    int error = opened < 0 ? errno : 0;
+    const char* verb = "open";
+    struct stat info {};
+    if (error == 0 && fstat(opened, &info) != 0) {
+        error = errno;
+        verb = "read";
+    } else if (error == 0 && S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+        verb = "read";
+    }
+    if (error == 0) {
+        fd = opened;
+        return true;
+    }
+    if (opened >= 0 && !standardInput) (void)close(opened);
+    WriteErrorLine(out, std::string("tavelox: cannot ") + verb + " " + FileLabel(name) + ": " +
+                            std::strerror(error));
+    return false;
+}
+
 // Opens every file of `sources` (fds[i] for sources[i], -1 for a line); on the first that
-// cannot be read, says why and closes what was opened.
+// cannot be read, says why and closes what was opened. Standard input is looked at first:
+// were it closed, a file opened before would take its descriptor and be read in its place.
 bool OpenFiles(const std::vector<BatchSource>& sources, BatchStreams streams, BatchOutput& out,
                std::vector<int>& fds) {
     fds.assign(sources.size(), -1);
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        if (sources[i].Kind != SourceKind::kFile) continue;
-        const std::string& name = sources[i].Text;
-        bool standardInput = name == kStandardInputName;
-        int fd =
-            standardInput ? streams.Input : open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        int error = fd < 0 ? errno : 0;
-        const char* verb = "open";
-        struct stat info {};
-        if (error == 0 && fstat(fd, &info) != 0) {
-            error = errno;
-            verb = "read";
-        } else if (error == 0 && S_ISDIR(info.st_mode)) {
-            error = EISDIR;
-            verb = "read";
+    for (bool standardInput : {true, false}) {
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (sources[i].Kind != SourceKind::kFile ||
+                (sources[i].Text == kStandardInputName) != standardInput) {
+                continue;
+            }
+            if (!OpenSource(sources[i], streams, out, fds[i])) {
+                CloseFiles(sources, fds);
+                return false;
+            }
         }
-        if (error == 0) {
-            fds[i] = fd;
-            continue;
-        }
-        if (fd >= 0 && !standardInput) (void)close(fd);
-        WriteErrorLine(out, std::string("tavelox: cannot ") + verb + " " + FileLabel(name) + ": " +
-                                std::strerror(error));
-        CloseFiles(sources, fds);
-        return false;
     }
     return true;
 }
