@@ -106,7 +106,7 @@ std::string FaultText(const LineFault& fault) {
             return "line longer than " + std::to_string(kBatchLineLimit) + " characters";
         case LineFault::Kind::kRefusedCharacter: {
             std::string shown = PrintableText(std::string(1, static_cast<char>(fault.Character)));
-            if (shown.size() == 1) shown = "'" + shown + "'";
+            if (shown.size() == 1) shown = QuotedText(shown);
             return "character " + shown + " at column " + std::to_string(fault.Column) +
                    " is not allowed in a command line";
         }

@@ -125,7 +125,7 @@ bool OutputGone(const BatchOutput& out) {
 
 std::string FileLabel(std::string_view name) {
     if (name == kStandardInputName) return "standard input";
-    return "'" + PrintableText(name) + "'";
+    return QuotedText(name);
 }
 
 void RunFile(BatchRun& run, int fd, std::string_view name) {

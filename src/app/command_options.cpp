@@ -70,10 +70,6 @@ const OptionEntry* FindOption(int code) {
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-    return "'" + PrintableText(text) + "'";
-}
-
 CommandOptions UsageError(std::string message) {
     CommandOptions options;
     options.Action = OptionsAction::kUsageError;
@@ -92,18 +88,18 @@ CommandOptions MissingArgument(char* const args[], int code) {
         return UsageError("option '--" + std::string(entry->Name) + "' requires an argument");
     }
     return UsageError("option requires an argument -- " +
-                      Quoted(std::string(1, static_cast<char>(code))));
+                      QuotedText(std::string(1, static_cast<char>(code))));
 }
 
 // getopt_long answers '?' for an unknown long option (optopt 0), for an argument given to
 // a long option that takes none (optopt its code) and for an unknown short option.
 CommandOptions UnknownOption(char* const args[]) {
-    if (optopt == 0) return UsageError("unrecognized option " + Quoted(args[optind - 1]));
+    if (optopt == 0) return UsageError("unrecognized option " + QuotedText(args[optind - 1]));
     const OptionEntry* entry = FindOption(optopt);
     if (entry != nullptr && entry->HasArgument == no_argument) {
         return UsageError("option '--" + std::string(entry->Name) + "' doesn't allow an argument");
     }
-    return UsageError("invalid option -- " + Quoted(std::string(1, static_cast<char>(optopt))));
+    return UsageError("invalid option -- " + QuotedText(std::string(1, static_cast<char>(optopt))));
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ CommandOptions ParseCommandOptions(int argc, char* const argv[]) {
         int code = getopt_long(argc, args.data(), kShortOptions, longOptions.data(), nullptr);
         switch (code) {
             case -1:
-                if (optind < argc) return UsageError("extra operand " + Quoted(args[optind]));
+                if (optind < argc) return UsageError("extra operand " + QuotedText(args[optind]));
                 return options;
             case 'e':
                 options.Sources.push_back({SourceKind::kLine, optarg});

@@ -19,4 +19,12 @@ std::string PrintableText(std::string_view text) {
     return out;
 }
 
+std::string QuotedText(std::string_view text) {
+    // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "'" + text + "'".
+    std::string quoted(1, '\'');
+    quoted += PrintableText(text);
+    quoted += '\'';
+    return quoted;
+}
+
 }  // namespace app

@@ -9,5 +9,7 @@ namespace app {
 // `text` with every byte outside the printable ASCII range (control characters, escape
 // sequences, bytes of 128 and above) and the backslash written as \xNN.
 std::string PrintableText(std::string_view text);
+// PrintableText(text) between single quotes, as messages name a file or an argument.
+std::string QuotedText(std::string_view text);
 
 }  // namespace app
