@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build/release
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build sanitize coverage fuzz bench install clean
+.PHONY: run test build sanitize coverage fuzz bench install clean deb
 
 build:
 	@scripts/setup.sh
@@ -15,6 +15,12 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package (CPack) of the build, in $(BUILD)/package, checked with dpkg-deb: its
+# files, the gzipped man page, and a Depends line computed by dpkg-shlibdeps.
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@scripts/check_deb.sh $(BUILD)/package/tavelox_*.deb
 
 # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

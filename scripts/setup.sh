@@ -3,7 +3,9 @@
 # As root it uses apt-get; otherwise it names the missing packages and stops.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux python3)
+# dpkg-dev and file: dpkg-shlibdeps, which computes the Debian package's dependencies.
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux python3
+          dpkg-dev file)
 if [ "${1:-}" = "--dev" ]; then
   packages+=(clang libclang-rt-14-dev gcovr groff-base man-db)
 fi

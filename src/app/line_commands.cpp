@@ -98,4 +98,14 @@ void ProcessLine() {
     engine::EvaluateLine();
 }
 
+bool IsClearScreenLine(std::string_view line) {
+    if (line.size() != 3) return false;  // quick answer for the lines that are not "CLS"
+    std::string upper(line);
+    UpperCaseLine(upper);
+    for (const LineCommandEntry& entry : kLineCommands) {
+        if (upper == entry.Name) return entry.Command == LineCommand::kClearScreen;
+    }
+    return false;
+}
+
 }  // namespace app

@@ -1,11 +1,39 @@
-// Tavelox takes no arguments, reads no environment and no files: all it needs is a terminal.
+// The program's entry: the options decide between the help, the version, a batch run
+// without a screen and the full screen on the terminal.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
+#include "app/batch_run.h"
+#include "app/command_options.h"
 #include "app/main_loop.h"
 #include "platform/platform.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    app::CommandOptions options = app::ParseCommandOptions(argc, argv);
+    switch (options.Action) {
+        case app::OptionsAction::kShowHelp:
+            std::fputs(app::UsageText().data(), stdout);
+            return 0;
+        case app::OptionsAction::kShowVersion:
+            std::fputs(app::VersionText().c_str(), stdout);
+            return 0;
+        case app::OptionsAction::kUsageError:
+            std::fprintf(stderr, "tavelox: %s\nTry 'tavelox --help'.\n", options.Error.c_str());
+            return app::kStatusTrouble;
+        case app::OptionsAction::kRun:
+            break;
+    }
+    if (options.Sources.empty() && isatty(STDIN_FILENO) == 0) {
+        options.Sources.push_back({app::SourceKind::kFile, "-"});
+    }
+    if (!options.Sources.empty()) return app::RunBatch(options.Sources);
+
+    if (options.NoMemory) {
+        // MEMORY: the saved memory is left alone here: app::DisableMemory() goes in this
+        // place once the memory exists. A batch run never touches it, so only this path cares.
+    }
     std::string error;
     if (!platform::StartPlatform(error)) {
         std::fprintf(stderr, "tavelox: %s\n", error.c_str());

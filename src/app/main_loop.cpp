@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/command_chars.h"
 #include "app/help_list.h"
 #include "app/line_commands.h"
 #include "app/stack_window.h"
@@ -30,7 +31,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kBannerTitle = "Tavelox Version 1.1";
+constexpr const char* kBannerTitle = "Tavelox Version " TAVELOX_VERSION;
 constexpr const char* kBannerKeys =
     "F1 words  F2 stack  F3 worksheet  F4 cash flows  F5 loan schedule  Esc exit";
 
@@ -38,13 +39,6 @@ constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
 constexpr std::int16_t kMaxLineLength = 80;
 constexpr std::uint8_t kEsc = 27, kEnter = 13;
-
-// What may start a command line and be typed in it.
-const ui::CharSet& CommandChars() {
-    static const ui::CharSet set = ui::MakeCharSet(
-        " !%*+-./0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^abcdefghijklmnopqrstuvwxyz");
-    return set;
-}
 
 enum class KeyTest { kExtendedScan, kAscii, kCommandChar };
 enum class KeyAction {

@@ -1,9 +1,10 @@
-// glibc's printf converts exactly, so "%.17e" is the value correctly rounded to 18
-// significant digits (halves to even in the default rounding mode).
+// to_chars converts exactly, as printf's "%.17e" does, so the text is the value correctly
+// rounded to 18 significant digits, halves to even; it is many times faster than printf,
+// which a batch run of many lines feels.
 #include "display/digit_expansion.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace display {
 
@@ -11,8 +12,9 @@ DigitExpansion ExpandDigits(double x) {
     DigitExpansion expansion;
     if (x == 0.0) return expansion;
     // "d.ddddddddddddddddde+ddd": 1 + 1 + 17 + 1 + sign + at most 3 exponent digits.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17e", std::fabs(x));
+    char text[32]{};
+    (void)std::to_chars(text, text + sizeof text - 1, std::fabs(x), std::chars_format::scientific,
+                        kExpansionDigits - 1);
     expansion.Digits[0] = text[0];
     for (int i = 1; i < kExpansionDigits; ++i) expansion.Digits[i] = text[i + 1];
     expansion.Count = kExpansionDigits;

@@ -1,9 +1,12 @@
 // Number text typed on the command line and in the fields. The syntax is checked by hand;
-// the value of a real is then found by strtod on a normalised copy (sign, all mantissa
+// the value of a real is then found by from_chars on a normalised copy (sign, all mantissa
 // digits, a decimal exponent), so the result is the nearest double, correctly rounded once,
-// and no decimal point reaches strtod for the locale to misread.
+// and no locale is consulted. from_chars is several times faster than strtod, which counts
+// in a batch run; it only reports a result beyond the range of a double without giving it,
+// and strtod then tells an overflow from a value too small to be told from 0.
 #include "display/number_input.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -96,7 +99,11 @@ bool TextToReal(std::string_view text, double& value) {
 
     normalised += 'e';
     normalised += std::to_string(exponent - fractionDigits);
-    double result = std::strtod(normalised.c_str(), nullptr);
+    double result = 0.0;
+    const char* end = normalised.data() + normalised.size();
+    if (std::from_chars(normalised.data(), end, result).ec != std::errc()) {
+        result = std::strtod(normalised.c_str(), nullptr);
+    }
     // ERANGE also comes with results too small to be told from 0; only an overflow fails.
     if (std::isinf(result)) return false;
     value = result;

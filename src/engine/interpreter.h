@@ -11,7 +11,7 @@ namespace engine {
 // echo of the top value, or the error report, ending with a line end. ErrorFlag is clear on
 // return.
 void EvaluateLine();
-// Runs the tokens of the first 80 characters of `line`; the top value at the end.
+// Runs the tokens of the first 255 characters of `line`; the top value at the end.
 double InterpretLine(const std::string& line);
 // Pushes a number token's value, honouring BracketState.
 void PushNumber(double x);

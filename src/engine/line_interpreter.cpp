@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kLineLimit = 80;
+// The longest line the state holds. The editor gives at most 80 characters; a batch run
+// gives up to this many, and each is read: cutting a line short would drop tokens silently.
+constexpr std::size_t kLineLimit = 255;
 constexpr std::string_view kEmptyMarker = "{Empty}";
 
 // Classifies a token of at least one character and runs it.

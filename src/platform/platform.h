@@ -69,6 +69,12 @@ void WriteText(std::string_view text);
 // The line end: column 1 of the next row, scrolling the window at its bottom.
 void WriteLineEnd();
 
+// While a transcript is set (not null), the three writes above append to it instead of the
+// screen, with no wrapping and without moving the cursor: characters as they are, the line
+// end and the line feed as '\n', and Beep adds '\a' (the bell still sounds). The batch run
+// reads the program's output this way, with no screen work per line. Null ends it.
+void SetTranscript(std::string* transcript);
+
 // Colours: 0..15 for the foreground; a background is kept modulo 8.
 void SetForeground(int colour);
 void SetBackground(int colour);
@@ -126,8 +132,11 @@ std::uint8_t ShiftState();
 
 // ---- Sound --------------------------------------------------------------------------------
 
-// The one sound of the system: the bell, for every refused key and failed operation.
+// The one sound of the system: the bell, for every refused key and failed operation. It is
+// noted in the transcript when one is set, and then sounded with SoundBell.
 void Beep();
+// The device's bell itself (each backend has one); everything else calls Beep.
+void SoundBell();
 
 // ---- Process ------------------------------------------------------------------------------
 

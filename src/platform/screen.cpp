@@ -1,6 +1,9 @@
 // Screen memory and the windowed text output on it. The cursor is kept in screen
-// coordinates; the window-relative reads subtract the window's origin.
+// coordinates; the window-relative reads subtract the window's origin. A transcript, when
+// set, takes the output in place of the screen.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -14,6 +17,7 @@ TextWindow window{1, 1, kScreenColumns, kScreenRows};
 int cursorColumn = 1;
 int cursorRow = 1;
 std::uint8_t attribute = 0x07;
+std::string* transcript = nullptr;
 
 void ScrollWindowUp() {
     for (int row = window.Top; row < window.Bottom; ++row) {
@@ -43,8 +47,12 @@ void NextRow() {
 
 }  // namespace
 
-std::uint8_t CellChar(int column, int row) { return ScreenMemory[CellOffset(column, row)]; }
-std::uint8_t CellAttr(int column, int row) { return ScreenMemory[CellOffset(column, row) + 1]; }
+std::uint8_t CellChar(int column, int row) {
+    return ScreenMemory[CellOffset(column, row)];
+}
+std::uint8_t CellAttr(int column, int row) {
+    return ScreenMemory[CellOffset(column, row) + 1];
+}
 
 std::string ScreenRowBytes(int row) {
     std::string text(kScreenColumns, ' ');
@@ -64,7 +72,9 @@ void SetTextWindow(int left, int top, int right, int bottom) {
     cursorRow = top;
 }
 
-TextWindow CurrentTextWindow() { return window; }
+TextWindow CurrentTextWindow() {
+    return window;
+}
 
 void GotoXY(int x, int y) {
     int column = window.Left + x - 1;
@@ -74,10 +84,18 @@ void GotoXY(int x, int y) {
     cursorRow = row;
 }
 
-int WhereX() { return cursorColumn - window.Left + 1; }
-int WhereY() { return cursorRow - window.Top + 1; }
-int ScreenCursorColumn() { return cursorColumn; }
-int ScreenCursorRow() { return cursorRow; }
+int WhereX() {
+    return cursorColumn - window.Left + 1;
+}
+int WhereY() {
+    return cursorRow - window.Top + 1;
+}
+int ScreenCursorColumn() {
+    return cursorColumn;
+}
+int ScreenCursorRow() {
+    return cursorRow;
+}
 
 void ClearWindow() {
     for (int row = window.Top; row <= window.Bottom; ++row) {
@@ -91,6 +109,21 @@ void ClearWindow() {
 }
 
 void WriteChar(std::uint8_t ch) {
+    if (transcript != nullptr) {
+        switch (ch) {
+            case 7:
+                Beep();
+                return;
+            case 10:
+                transcript->push_back('\n');
+                return;
+            case 13:
+                return;
+            default:
+                transcript->push_back(static_cast<char>(ch));
+                return;
+        }
+    }
     switch (ch) {
         case 7:
             Beep();
@@ -114,10 +147,32 @@ void WriteChar(std::uint8_t ch) {
 }
 
 void WriteText(std::string_view text) {
+    // The bell and the carriage return are the characters a transcript does not take as
+    // they are.
+    if (transcript != nullptr &&
+        std::none_of(text.begin(), text.end(), [](char ch) { return ch == '\a' || ch == '\r'; })) {
+        transcript->append(text);
+        return;
+    }
     for (char ch : text) WriteChar(static_cast<std::uint8_t>(ch));
 }
 
-void WriteLineEnd() { NextRow(); }
+void WriteLineEnd() {
+    if (transcript != nullptr) {
+        transcript->push_back('\n');
+        return;
+    }
+    NextRow();
+}
+
+void SetTranscript(std::string* sink) {
+    transcript = sink;
+}
+
+void Beep() {
+    if (transcript != nullptr) transcript->push_back('\a');
+    SoundBell();
+}
 
 void SetForeground(int colour) {
     attribute = static_cast<std::uint8_t>((attribute & 0xF0) | (colour & 0x0F));
@@ -127,8 +182,12 @@ void SetBackground(int colour) {
     attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((colour & 0x07) << 4));
 }
 
-std::uint8_t TextAttribute() { return attribute; }
-void SetTextAttribute(std::uint8_t value) { attribute = value; }
+std::uint8_t TextAttribute() {
+    return attribute;
+}
+void SetTextAttribute(std::uint8_t value) {
+    attribute = value;
+}
 
 void ResetTextOutput() {
     attribute = 0x07;

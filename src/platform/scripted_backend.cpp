@@ -95,7 +95,7 @@ CursorShape CurrentCursorShape() {
     return shape;
 }
 
-void Beep() {
+void SoundBell() {
     ++beeps;
 }
 

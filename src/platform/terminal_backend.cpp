@@ -139,7 +139,7 @@ void StopPlatform() {
     std::exit(code);
 }
 
-void Beep() {
+void SoundBell() {
     if (!Terminal.Active) return;
     Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");
     if (!FlushOutput()) HangUp();

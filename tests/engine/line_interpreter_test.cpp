@@ -1,6 +1,7 @@
 // Tokens, number notations, bracket sums, the arithmetic words, the error report and the
 // echo, as seen on the main window's interior.
 #include <string>
+#include <vector>
 
 #include "engine/interpreter.h"
 #include "engine_fixture.h"
@@ -16,6 +17,13 @@ std::string Repeat(const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += text;
     return out;
+}
+
+// `text` as the main window's 69-column interior shows it, one row a piece.
+std::vector<std::string> WindowRows(const std::string& text) {
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < text.size(); at += 69) rows.push_back(text.substr(at, 69));
+    return rows;
 }
 
 const LineCase kInterpreterCases[] = {
@@ -43,16 +51,15 @@ const LineCase kInterpreterCases[] = {
      {"Unknown RPN word: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ", "21 22 NOPE_ 23 24"},
      1,
      {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
-    // Only the first 80 characters are read, in the report too.
-    {"LineCutAt80",
-     {Repeat("1 ", 39) + "23 FOO"},
-     {"       23.00"},
+    // Only the first 255 characters are read, in the report too.
+    {"LineCutAt255",
+     {Repeat("1 ", 127) + "23 FOO"},
+     {"        2.00"},
      0,
-     {1, 1, 1, 1, 1, 1, 1, 1, 1, 23}},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
     {"ReportOfCutLine",
-     {Repeat("1 ", 39) + "2X FOO"},
-     {"Invalid number: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
-      " 1 1 1 1 1 1 1 1 1 1 1 1 2X_"},
+     {Repeat("1 ", 126) + "2X FOO"},
+     WindowRows("Invalid number: " + Repeat("1 ", 126) + "2X_ "),
      1,
      {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
     {"ElevenNumbersKeepTheLastTen",

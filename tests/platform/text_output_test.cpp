@@ -1,6 +1,8 @@
 // The windowed text output: wrap, scroll, clipping of cursor moves, colours, the bell.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
 #include "support/screen_text.h"
@@ -65,7 +67,9 @@ TEST_F(TextOutput, MovesOutsideTheWindowAreIgnored) {
 }
 
 TEST_F(TextOutput, TheBellBeepsInsteadOfShowing) {
-    platform::WriteText("a\x07" "b");
+    platform::WriteText(
+        "a\x07"
+        "b");
     EXPECT_EQ(RowSpan(5, 11, 13), "ab ");
     EXPECT_EQ(platform::scripted::BeepCount(), 1);
 }
@@ -74,6 +78,32 @@ TEST_F(TextOutput, BackgroundIsKeptModuloEight) {
     platform::SetBackground(15);
     platform::SetForeground(1);
     EXPECT_EQ(platform::TextAttribute(), 0x71);
+}
+
+// A transcript takes all of the output, unwrapped, and leaves the screen and cursor alone;
+// the bell is noted in it and still rings.
+TEST_F(TextOutput, TranscriptTakesTheOutputInPlaceOfTheScreen) {
+    platform::GotoXY(2, 2);
+    const platform::ScreenBuffer before = platform::ScreenMemory;
+    std::string transcript = "kept ";
+    platform::SetTranscript(&transcript);
+    platform::WriteText("longer than five");
+    platform::WriteLineEnd();
+    platform::WriteChar('x');
+    platform::WriteChar(13);
+    platform::WriteChar(10);
+    platform::WriteText("a\rb\ac");
+    platform::Beep();
+    platform::SetTranscript(nullptr);
+    EXPECT_EQ(transcript, "kept longer than five\nx\nab\ac\a");
+    EXPECT_EQ(platform::scripted::BeepCount(), 2);
+    EXPECT_EQ(platform::ScreenMemory, before);
+    EXPECT_EQ(platform::WhereX(), 2);
+    EXPECT_EQ(platform::WhereY(), 2);
+
+    platform::WriteText("ab");  // the screen again
+    EXPECT_EQ(RowSpan(6, 11, 15), " ab  ");
+    EXPECT_EQ(transcript, "kept longer than five\nx\nab\ac\a");
 }
 
 }  // namespace

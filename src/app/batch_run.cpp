@@ -1,0 +1,247 @@
+// The batch run. Each line goes through ProcessLine with the text output turned into a
+// transcript: what the main window would show below the line, row by row. The row before
+// the bell is the error report of a failed line and goes to standard error with the line's
+// place; every other row goes to standard output. The typed line's own row comes first in
+// the transcript and is left out, as the line itself is not shown.
+#include "app/batch_run.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "app/batch_lines.h"
+#include "app/batch_output.h"
+#include "app/line_commands.h"
+#include "app/printable_text.h"
+#include "platform/platform.h"
+#include "state/calc_state.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kStandardInputName = "-";
+
+// Where a line came from: the n-th -e, or line n of a file.
+struct LinePlace {
+    bool FromEval;
+    std::string_view FileName;  // printable
+    long Number;
+};
+
+std::string PlaceText(const LinePlace& place) {
+    if (place.FromEval) return "-e " + std::to_string(place.Number) + ": ";
+    return std::string(place.FileName) + ":" + std::to_string(place.Number) + ": ";
+}
+
+struct TranscriptRow {
+    std::string Text;
+    bool Report = false;  // the error report of a failed line
+};
+
+struct BatchRun {
+    BatchOutput Out;
+    LineReader Reader;
+    std::string Transcript;
+    std::vector<TranscriptRow> Rows;
+    bool LineFailed = false;
+    bool Trouble = false;
+};
+
+// Cuts the transcript into rows and marks the report: the row that the bell follows, or the
+// row it stands in.
+void CutTranscript(BatchRun& run) {
+    run.Rows.clear();
+    run.Rows.emplace_back();
+    for (char ch : run.Transcript) {
+        if (ch == '\n') {
+            run.Rows.emplace_back();
+        } else if (ch == '\a') {
+            run.LineFailed = true;
+            bool inRow = !run.Rows.back().Text.empty() || run.Rows.size() == 1;
+            run.Rows[inRow ? run.Rows.size() - 1 : run.Rows.size() - 2].Report = true;
+        } else {
+            run.Rows.back().Text.push_back(ch);
+        }
+    }
+    // A transcript that ends with a line end leaves an empty row that nothing was written in.
+    if (run.Rows.size() > 1 && run.Rows.back().Text.empty() && !run.Rows.back().Report) {
+        run.Rows.pop_back();
+    }
+}
+
+void WriteTranscript(BatchRun& run, const LinePlace& place) {
+    std::string_view text = run.Transcript;
+    if (text.find('\a') == std::string_view::npos) {
+        // No bell, no report: the rows go out as they stand, the typed line's row left out
+        // when empty (it always is), and so is the empty row after the last line end.
+        for (bool first = true;; first = false) {
+            std::size_t end = text.find('\n');
+            bool last = end == std::string_view::npos;
+            if (!(first || last) || !text.substr(0, end).empty()) {
+                WriteRow(run.Out, text.substr(0, end));
+            }
+            if (last) return;
+            text.remove_prefix(end + 1);
+        }
+    }
+    CutTranscript(run);
+    for (std::size_t i = 0; i < run.Rows.size(); ++i) {
+        const TranscriptRow& row = run.Rows[i];
+        if (i == 0 && row.Text.empty() && !row.Report) continue;  // the typed line's row
+        if (row.Report) {
+            WriteErrorLine(run.Out, PlaceText(place) + row.Text);
+        } else {
+            WriteRow(run.Out, row.Text);
+        }
+    }
+}
+
+void RunLine(BatchRun& run, std::string& line, const LinePlace& place) {
+    LineFault fault = CheckLine(line);
+    if (fault.Kind != LineFault::Kind::kNone) {
+        run.LineFailed = true;
+        WriteErrorLine(run.Out, PlaceText(place) + FaultText(fault));
+        return;
+    }
+    bool clearScreen = IsClearScreenLine(line);
+    state::Calc.CommandLine = line;
+    run.Transcript.clear();
+    platform::SetTranscript(&run.Transcript);
+    ProcessLine();
+    platform::SetTranscript(nullptr);
+    if (!clearScreen) WriteTranscript(run, place);
+}
+
+bool OutputGone(const BatchOutput& out) {
+    return out.Closed || out.Error != 0;
+}
+
+std::string FileLabel(std::string_view name) {
+    if (name == kStandardInputName) return "standard input";
+    return QuotedText(name);
+}
+
+void RunFile(BatchRun& run, int fd, std::string_view name) {
+    const std::string shownName = PrintableText(name);
+    LineReader& reader = run.Reader;
+    StartReader(reader, fd);
+    for (;;) {
+        if (TakeLine(reader)) {
+            LinePlace place{false, shownName, reader.Number};
+            if (reader.Overlong) {
+                run.LineFailed = true;
+                WriteErrorLine(run.Out,
+                               PlaceText(place) + FaultText({LineFault::Kind::kTooLong, 0, 0}));
+            } else {
+                RunLine(run, reader.Line, place);
+            }
+            if (OutputGone(run.Out)) return;
+            continue;
+        }
+        if (reader.AtEnd) return;
+        // The next read may wait for input: what has been answered so far is shown first.
+        if (!FlushOutput(run.Out)) return;
+        FillReader(reader);
+        if (reader.Error != 0) {
+            run.Trouble = true;
+            WriteErrorLine(run.Out, "tavelox: cannot read " + FileLabel(name) + ": " +
+                                        std::strerror(reader.Error));
+            return;
+        }
+    }
+}
+
+void CloseFiles(const std::vector<BatchSource>& sources, const std::vector<int>& fds) {
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (fds[i] >= 0 && sources[i].Text != kStandardInputName) (void)close(fds[i]);
+    }
+}
+
+// Opens sources[i] into fds[i] when it is a file; on failure says why.
+bool OpenSource(const BatchSource& source, BatchStreams streams, BatchOutput& out, int& fd) {
+    const std::string& name = source.Text;
+    bool standardInput = name == kStandardInputName;
+    int opened =
+        standardInput ? streams.Input : open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    int error = opened < 0 ? errno : 0;
+    const char* verb = "open";
+    struct stat info {};
+    if (error == 0 && fstat(opened, &info) != 0) {
+        error = errno;
+        verb = "read";
+    } else if (error == 0 && S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+        verb = "read";
+    }
+    if (error == 0) {
+        fd = opened;
+        return true;
+    }
+    if (opened >= 0 && !standardInput) (void)close(opened);
+    WriteErrorLine(out, std::string("tavelox: cannot ") + verb + " " + FileLabel(name) + ": " +
+                            std::strerror(error));
+    return false;
+}
+
+// Opens every file of `sources` (fds[i] for sources[i], -1 for a line); on the first that
+// cannot be read, says why and closes what was opened. Standard input is looked at first:
+// were it closed, a file opened before would take its descriptor and be read in its place.
+bool OpenFiles(const std::vector<BatchSource>& sources, BatchStreams streams, BatchOutput& out,
+               std::vector<int>& fds) {
+    fds.assign(sources.size(), -1);
+    for (bool standardInput : {true, false}) {
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (sources[i].Kind != SourceKind::kFile ||
+                (sources[i].Text == kStandardInputName) != standardInput) {
+                continue;
+            }
+            if (!OpenSource(sources[i], streams, out, fds[i])) {
+                CloseFiles(sources, fds);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<BatchSource>& sources, BatchStreams streams) {
+    // A reader that goes away (`tavelox -f big | head -1`) ends the run through EPIPE,
+    // quietly, rather than through the signal.
+    (void)std::signal(SIGPIPE, SIG_IGN);
+    BatchRun run;
+    run.Out.Fd = streams.Output;
+    run.Out.ErrorFd = streams.Errors;
+    std::vector<int> fds;
+    if (!OpenFiles(sources, streams, run.Out, fds)) return kStatusTrouble;
+
+    state::InitCalcState();
+    long evalNumber = 0;
+    for (std::size_t i = 0; i < sources.size() && !OutputGone(run.Out) && !run.Trouble; ++i) {
+        if (sources[i].Kind == SourceKind::kLine) {
+            std::string line = sources[i].Text;
+            RunLine(run, line, LinePlace{true, {}, ++evalNumber});
+        } else {
+            RunFile(run, fds[i], sources[i].Text);
+        }
+    }
+    (void)FlushOutput(run.Out);
+    CloseFiles(sources, fds);
+    if (run.Out.Error != 0) {
+        WriteErrorLine(run.Out, std::string("tavelox: cannot write the output: ") +
+                                    std::strerror(run.Out.Error));
+        return kStatusTrouble;
+    }
+    if (run.Trouble) return kStatusTrouble;
+    return run.LineFailed ? kStatusLineFailed : kStatusAllRan;
+}
+
+}  // namespace app
