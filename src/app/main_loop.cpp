@@ -12,7 +12,9 @@
 
 #include "app/help_list.h"
 #include "app/line_commands.h"
+#include "app/memory.h"
 #include "app/stack_window.h"
+#include "app/undo.h"
 #include "engine/interpreter.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
@@ -103,8 +105,10 @@ void EditAndProcessLine() {
 }
 
 // F3. A pending copy first stores the value computed meanwhile into the register whose
-// number lies under it, then the worksheet reopens on that register's field.
+// number lies under it, then the worksheet reopens on that register's field. The copy and
+// the visit are one undo step.
 void RunWorksheetVisit() {
+    state::UndoableState before = BeginChange();
     state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
     if (settings.PendingCopy) {
         settings.PendingCopy = false;
@@ -116,6 +120,7 @@ void RunWorksheetVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
+    EndChange(before);
 }
 
 // Returns true when the user confirms.
@@ -167,6 +172,7 @@ bool RunPass() {
     bool quitRequested = false;
     WritePrompt();
     ui::KeyEvent key = ui::WaitKeyEvent();
+    ClearMemoryNotice();
     for (const KeyRule& rule : kKeyRules) {
         if (Matches(rule, key)) {
             keyRefused = false;
@@ -178,6 +184,7 @@ bool RunPass() {
         platform::Beep();
         BackToColumnOne();
     }
+    SaveMemory();
     return quitRequested;
 }
 
@@ -186,8 +193,12 @@ bool RunPass() {
 void MainLoop() {
     ui::PopupWindow(5, 5, 75, 16, kBlue, kYellow, kSingleLine);
     platform::ClearWindow();
+    // The first echo shows the top value; the line kept from the last run stays the one
+    // that Up recalls.
+    std::string kept = state::Calc.PreviousLine;
     state::Calc.CommandLine.clear();
     engine::EvaluateLine();
+    state::Calc.PreviousLine = kept;
 
     while (!RunPass()) {
     }
@@ -205,6 +216,8 @@ void MainLoop() {
     platform::WriteText(kBannerKeys);
     platform::WriteLineEnd();
     state::InitCalcState();
+    ResetUndo();
+    LoadMemory();
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

@@ -47,13 +47,14 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFortySevenWordsInListOrder) {
+TEST_F(HelpList, HoldsTheFortyEightWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 47u);
+    ASSERT_EQ(app::HelpWords.size(), 48u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords[24], "e");
+    EXPECT_EQ(app::HelpWords[46], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     EXPECT_EQ(std::count(app::HelpWords.begin(), app::HelpWords.end(), "EXP"), 0);
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
@@ -72,9 +73,10 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
         {32, "[HH.MMSSCC ... HH.ffff"},
         {39, "Pi [ ... π]"},
         {44, "Square root [a ... √a]"},
-        {47, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {47, "Undo the last change"},
+        {48, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {48, "Say What?"},
+        {49, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
@@ -123,7 +125,7 @@ TEST_F(HelpList, TheListIsDrawnAgainWhereTheBoxWasRemoved) {
     sc::AddKey(sc::kEnd);
     sc::AddKey(sc::kUp);
     RunUntilKeysRunOut();
-    ExpectDescriptionBox("Tangent [a ... tan(a)]");
+    ExpectDescriptionBox("Undo the last change");
     for (int row = 10; row <= 12; ++row) {
         EXPECT_EQ(RowSpan(row, 60, 60), "│") << row;
         EXPECT_EQ(Attr(61, row), Attr(61, 9)) << row;

@@ -1,0 +1,106 @@
+#include "state/undo_history.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace state {
+
+namespace {
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+template <std::size_t N>
+bool SameValues(const std::array<double, N>& a, const std::array<double, N>& b) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!SameBits(a[i], b[i])) return false;
+    }
+    return true;
+}
+
+bool SameStack(const ValueStackRecord& a, const ValueStackRecord& b) {
+    if (a.Depth != b.Depth) return false;
+    for (int k = 1; k <= a.Depth && k <= kStackSize; ++k) {
+        auto slot = static_cast<std::size_t>(k);
+        if (!SameBits(a.Slots[slot], b.Slots[slot])) return false;
+    }
+    return true;
+}
+
+bool SameCashFlows(const CashFlowListRecord& a, const CashFlowListRecord& b) {
+    if (a.GroupCount != b.GroupCount || !SameBits(a.CF0, b.CF0) || !SameBits(a.Rate, b.Rate)) {
+        return false;
+    }
+    for (int g = 1; g <= a.GroupCount && g <= kMaxCashFlowGroups; ++g) {
+        const CashFlowGroup& x = a.Groups[static_cast<std::size_t>(g)];
+        const CashFlowGroup& y = b.Groups[static_cast<std::size_t>(g)];
+        if (x.Count != y.Count || !SameBits(x.Value, y.Value)) return false;
+    }
+    return true;
+}
+
+bool SameSettings(const WorksheetSettingsRecord& a, const WorksheetSettingsRecord& b) {
+    return a.CF == b.CF && a.PF == b.PF && a.CompoundingMode == b.CompoundingMode &&
+           a.PaymentTiming == b.PaymentTiming && a.WorksheetField == b.WorksheetField;
+}
+
+bool SameFormat(const DisplayFormatRecord& a, const DisplayFormatRecord& b) {
+    return a.FixedMode == b.FixedMode && a.Width == b.Width && a.Decimals == b.Decimals;
+}
+
+}  // namespace
+
+UndoableState UndoablePart(const CalcState& calc) {
+    UndoableState part;
+    part.ValueStack = calc.ValueStack;
+    part.RegisterFile = calc.RegisterFile;
+    part.FinancialRegisters = calc.FinancialRegisters;
+    part.DisplayFormat = calc.DisplayFormat;
+    part.BracketState = calc.BracketState;
+    part.WorksheetSettings = calc.WorksheetSettings;
+    part.WorksheetSettings.PendingCopy = false;
+    part.CashFlows = calc.CashFlows;
+    return part;
+}
+
+void RestoreUndoablePart(const UndoableState& part, CalcState& calc) {
+    bool pending = calc.WorksheetSettings.PendingCopy;
+    calc.ValueStack = part.ValueStack;
+    calc.RegisterFile = part.RegisterFile;
+    calc.FinancialRegisters = part.FinancialRegisters;
+    calc.DisplayFormat = part.DisplayFormat;
+    calc.BracketState = part.BracketState;
+    calc.WorksheetSettings = part.WorksheetSettings;
+    calc.WorksheetSettings.PendingCopy = pending;
+    calc.CashFlows = part.CashFlows;
+}
+
+bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
+    return !(SameStack(a.ValueStack, b.ValueStack) && SameValues(a.RegisterFile, b.RegisterFile) &&
+             SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
+             SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
+             SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
+             SameCashFlows(a.CashFlows, b.CashFlows));
+}
+
+void ClearUndo(UndoHistory& history) {
+    history.Count = 0;
+    history.Newest = 0;
+}
+
+void PushUndo(UndoHistory& history, const UndoableState& before) {
+    history.Newest = (history.Newest + 1) % kUndoLevels;
+    history.Ring[history.Newest] = before;
+    if (history.Count < kUndoLevels) ++history.Count;
+}
+
+bool PopUndo(UndoHistory& history, UndoableState& out) {
+    if (history.Count == 0) return false;
+    out = history.Ring[history.Newest];
+    history.Newest = (history.Newest + kUndoLevels - 1) % kUndoLevels;
+    --history.Count;
+    return true;
+}
+
+}  // namespace state
