@@ -63,11 +63,10 @@ void TurnOff(const std::string& why) {
 void SetAside(const std::string& why) {
     std::string kept, reason;
     if (!platform::SetStateFileAside(Memory.Path, kept, reason)) {
-        TurnOff("bad memory file (" + why + "), " + reason);
+        TurnOff("bad memory file (" + why + ") " + reason);
         return;
     }
-    ShowNotice("Bad memory file (" + why + "): kept as " + FileName(kept) +
-               ", start values used");
+    ShowNotice("Bad memory file, kept as " + FileName(kept) + ": " + why);
 }
 
 void ReadSavedState() {

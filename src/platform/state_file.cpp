@@ -32,7 +32,7 @@ bool MakeFolders(const std::string& folder, std::string& reason) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         std::string prefix = folder.substr(0, slash);
         if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
-            reason = Because("cannot create the folder " + prefix, errno);
+            reason = Because("cannot create a folder", errno);
             return false;
         }
         if (slash == std::string::npos) return true;
@@ -93,7 +93,7 @@ bool ResolveStatePath(StatePath& path, std::string& reason) {
     } else if (IsAbsolute(home)) {
         base = std::string(home) + "/.local/state";
     } else {
-        reason = "neither XDG_STATE_HOME nor HOME names an absolute folder";
+        reason = "no absolute HOME or XDG_STATE_HOME";
         return false;
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
@@ -109,7 +109,9 @@ StateFileRead ReadStateFile(const std::string& file, std::size_t cap, std::strin
     // Non-blocking, so that a pipe put in the file's place cannot hang the start-up.
     int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return StateFileRead::kMissing;
+        // A file where a folder of the path should be means no memory file either; the
+        // first save then says why it cannot make the folder.
+        if (errno == ENOENT || errno == ENOTDIR) return StateFileRead::kMissing;
         reason = Because("cannot open the file", errno);
         return StateFileRead::kFailed;
     }

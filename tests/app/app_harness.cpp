@@ -38,11 +38,15 @@ std::filesystem::path FreshHome() {
     return home;
 }
 
-void ResetAll() {
+void ResetProgram() {
     sc::Reset();
     state::InitCalcState();
     ui::ResetWindows();
     app::EnableMemory();
+}
+
+void ResetAll() {
+    ResetProgram();
     FreshHome();
 }
 
