@@ -23,12 +23,12 @@ constexpr int kNoticeRow = 3;
 constexpr std::uint8_t kNoticeAttribute = 0x0E;  // yellow on black: it should be seen
 
 struct MemoryRecord {
-    bool Disabled = false;      // --no-memory
-    bool Active = false;        // this run reads and writes the file
+    bool Disabled = false;  // --no-memory
+    bool Active = false;    // this run reads and writes the file
     bool NoticeShown = false;
     std::string RowUnderNotice;  // row 3's cells as they were before the notice
     platform::StatePath Path;
-    std::string LastTried;      // the text last written or tried
+    std::string LastTried;  // the text last written or tried
 };
 
 MemoryRecord Memory;
@@ -90,8 +90,9 @@ void ReadSavedState() {
             return;
         case state::StateTextOutcome::kNewerVersion:
             Memory.Active = false;
-            ShowNotice("Memory file of a newer version: memory off for this run, file not "
-                       "overwritten");
+            ShowNotice(
+                "Memory file of a newer version: memory off for this run, file not "
+                "overwritten");
             return;
         case state::StateTextOutcome::kRefused:
             SetAside(result.Reason);

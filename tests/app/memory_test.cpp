@@ -1,5 +1,7 @@
 // The memory file seen from the program: what a run finds at start-up, what it leaves on
 // disk, and the row 3 notices when the file or the disk is not as it should be.
+#include "app/memory.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/memory.h"
 #include "app_harness.h"
 #include "state/calc_state.h"
 #include "state/state_text.h"
@@ -114,7 +115,8 @@ TEST_F(Memory, ABadFileIsKeptAsideWithANoticeAndTheStartValuesAreUsed) {
          "Bad memory file, kept as state.bad: line 1: not a Tavelox memory file"},
         {"depth", deep, "Bad memory file, kept as state.bad: line 2: depth 11 out of range 0..10"},
         {"empty", "", "Bad memory file, kept as state.bad: the file is empty"},
-        {"large", std::string(70000, '\n'), "Bad memory file, kept as state.bad: larger than 64 KiB"},
+        {"large", std::string(70000, '\n'),
+         "Bad memory file, kept as state.bad: larger than 64 KiB"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.What);
@@ -150,7 +152,7 @@ TEST_F(Memory, ANewerFileIsNeitherReadNorOverwritten) {
 
 TEST_F(Memory, WithoutAReadableFileOrAHomeMemoryIsOffForTheRun) {
     fs::create_directories(File());  // a folder in the file's place
-    sc::AddKey(sc::kEnter);  // the notice goes at the next key ...
+    sc::AddKey(sc::kEnter);          // the notice goes at the next key ...
     Line("1 2 +");
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "");
@@ -165,8 +167,7 @@ TEST_F(Memory, WithoutAReadableFileOrAHomeMemoryIsOffForTheRun) {
     unsetenv("HOME");
     setenv("XDG_STATE_HOME", "relative/state", 1);
     RunUntilKeysRunOut();
-    EXPECT_EQ(Notice(),
-              "Memory off for this run: no absolute HOME or XDG_STATE_HOME");
+    EXPECT_EQ(Notice(), "Memory off for this run: no absolute HOME or XDG_STATE_HOME");
 }
 
 TEST_F(Memory, XdgStateHomeIsUsedOnlyWhenAbsolute) {

@@ -45,7 +45,8 @@ void ExpectSameKept(const CalcState& a, const CalcState& b) {
     for (int k = 1; k <= a.ValueStack.Depth; ++k) {
         EXPECT_EQ(Bits(a.ValueStack.Slots[k]), Bits(b.ValueStack.Slots[k])) << "stack " << k;
     }
-    for (std::size_t r = 0; r < 10; ++r) EXPECT_EQ(Bits(a.RegisterFile[r]), Bits(b.RegisterFile[r]));
+    for (std::size_t r = 0; r < 10; ++r)
+        EXPECT_EQ(Bits(a.RegisterFile[r]), Bits(b.RegisterFile[r]));
     for (std::size_t f = 1; f <= 5; ++f) {
         EXPECT_EQ(Bits(a.FinancialRegisters[f]), Bits(b.FinancialRegisters[f]));
     }
@@ -128,7 +129,8 @@ TEST(StateText, EveryDoubleReadsBackBitForBit) {
     std::mt19937_64 random(20261224);
     auto randomFinite = [&random] {
         double v;
-        do v = std::bit_cast<double>(random()); while (!std::isfinite(v));
+        do v = std::bit_cast<double>(random());
+        while (!std::isfinite(v));
         return v;
     };
     for (int round = 0; round < 200; ++round) {
@@ -180,7 +182,11 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
     const std::string nan = "7ff8000000000000";
     const BadCase cases[] = {
         {"empty", "", "empty"},
-        {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\n", 10), "not a Tavelox memory file"},
+        {"binary junk",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\n",
+                     10),
+         "not a Tavelox memory file"},
         {"another first line", Replaced(good, "tavelox-state 1", "tavelox-stat 1"),
          "not a Tavelox memory file"},
         {"version 0", Replaced(good, "tavelox-state 1", "tavelox-state 0"), "out of range"},
@@ -216,8 +222,8 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"a group count of 10000",
          Replaced(good, "groups 0\n", "groups 1\ngroup 1 0000000000000000 0 10000\n"),
          "out of range"},
-        {"previous line of 81", Replaced(good, "previous 1 2 +", "previous " + std::string(81, '1')),
-         "too long"},
+        {"previous line of 81",
+         Replaced(good, "previous 1 2 +", "previous " + std::string(81, '1')), "too long"},
         {"escape sequence", Replaced(good, "previous 1 2 +", "previous 1\x1b[2J"),
          "refused character"},
         {"control character", Replaced(good, "previous 1 2 +", "previous 1\t2"),

@@ -34,7 +34,7 @@ TEST(UndoHistory, GivesStepsBackNewestFirstAndKeepsTheLastLevelsWhenFull) {
 TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     state::CalcState calc;
     UndoableState before = state::UndoablePart(calc);
-    calc.ValueStack.Slots[3] = 9;  // above the depth
+    calc.ValueStack.Slots[3] = 9;        // above the depth
     calc.CashFlows.Groups[4].Value = 9;  // past the group count
     calc.CommandLine = "1 2 +";
     calc.PreviousLine = "1 2 +";
