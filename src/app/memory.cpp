@@ -35,6 +35,11 @@ MemoryRecord Memory;
 
 constexpr std::size_t kRowBytes = platform::kScreenColumns * 2;
 
+// A reason may quote the bad file; what is not plain printable text is shown as "?".
+std::uint8_t Shown(char c) {
+    return c >= ' ' && c <= '~' ? static_cast<std::uint8_t>(c) : '?';
+}
+
 // One line: a longer notice is cut at the screen's edge.
 void ShowNotice(const std::string& text) {
     std::size_t first = platform::CellOffset(1, kNoticeRow);
@@ -44,7 +49,7 @@ void ShowNotice(const std::string& text) {
     }
     for (std::size_t cell = 0; cell < platform::kScreenColumns; ++cell) {
         platform::ScreenMemory[first + 2 * cell] =
-            cell < text.size() ? static_cast<std::uint8_t>(text[cell]) : ' ';
+            cell < text.size() ? Shown(text[cell]) : ' ';
         platform::ScreenMemory[first + 2 * cell + 1] = kNoticeAttribute;
     }
     Memory.NoticeShown = true;

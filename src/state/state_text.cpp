@@ -336,7 +336,10 @@ bool ReadEnd(LineReader& reader) {
 
 // Whole lines, each ended by a line feed; a file cut short in a line is refused.
 bool SplitLines(std::string_view text, LineReader& reader) {
-    if (text.back() != '\n') return Fail(reader, "the last line has no line end");
+    if (text.back() != '\n') {
+        reader.Reason = "the last line has no line end";
+        return false;
+    }
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
