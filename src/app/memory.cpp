@@ -48,8 +48,7 @@ void ShowNotice(const std::string& text) {
             reinterpret_cast<const char*>(platform::ScreenMemory.data() + first), kRowBytes);
     }
     for (std::size_t cell = 0; cell < platform::kScreenColumns; ++cell) {
-        platform::ScreenMemory[first + 2 * cell] =
-            cell < text.size() ? Shown(text[cell]) : ' ';
+        platform::ScreenMemory[first + 2 * cell] = cell < text.size() ? Shown(text[cell]) : ' ';
         platform::ScreenMemory[first + 2 * cell + 1] = kNoticeAttribute;
     }
     Memory.NoticeShown = true;
@@ -129,6 +128,7 @@ void LoadMemory() {
     // until something changes.
     Memory.LastTried = state::WriteStateText(state::Calc);
     ReadSavedState();
+    if (Memory.Active) platform::RemoveStaleNewFiles(Memory.Path);
 }
 
 void SaveMemory() {

@@ -4,13 +4,16 @@
 // old or the new.
 #include "platform/state_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -18,6 +21,8 @@ namespace {
 
 constexpr std::string_view kAppFolder = "/tavelox";
 constexpr std::string_view kFileName = "/state";
+constexpr std::string_view kNewPrefix = ".state.";
+constexpr std::string_view kNewSuffix = ".tmp";
 
 std::string Because(std::string_view what, int error) {
     return std::string(what) + ": " + std::strerror(error);
@@ -56,8 +61,8 @@ bool WriteAll(int fd, std::string_view text) {
 int CreateTemporary(const std::string& folder, std::string& name, std::string& reason) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + "/.state." + std::to_string(getpid()) + "." + std::to_string(counter++) +
-               ".tmp";
+        name = folder + "/" + std::string(kNewPrefix) + std::to_string(getpid()) + "." +
+               std::to_string(counter++) + std::string(kNewSuffix);
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) return fd;
         if (errno != EEXIST) {
@@ -82,7 +87,33 @@ bool SyncFolder(const std::string& folder, std::string& reason) {
     return synced;
 }
 
+// The process id in a new file's name ".state.PID.N.tmp", or 0 when it is not one.
+pid_t NewFileOwner(std::string_view name) {
+    if (name.substr(0, kNewPrefix.size()) != kNewPrefix || name.size() <= kNewSuffix.size() ||
+        name.substr(name.size() - kNewSuffix.size()) != kNewSuffix) {
+        return 0;
+    }
+    long pid = 0;
+    for (std::size_t i = kNewPrefix.size(); i < name.size() && name[i] != '.'; ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 100000000) return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
 }  // namespace
+
+void RemoveStaleNewFiles(const StatePath& path) {
+    DIR* folder = opendir(path.Folder.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = readdir(folder)) {
+        pid_t owner = NewFileOwner(entry->d_name);
+        if (owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH) {
+            unlinkat(dirfd(folder), entry->d_name, 0);
+        }
+    }
+    closedir(folder);
+}
 
 bool ResolveStatePath(StatePath& path, std::string& reason) {
     const char* xdg = std::getenv("XDG_STATE_HOME");

@@ -40,4 +40,8 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
 // the same folder, never replacing a file; `kept` is the new path.
 bool SetStateFileAside(const StatePath& path, std::string& kept, std::string& reason);
 
+// Removes the new files that saves of programs no longer running left unfinished (killed
+// between creating and renaming them); those of a running program stay. Best effort.
+void RemoveStaleNewFiles(const StatePath& path);
+
 }  // namespace platform

@@ -10,6 +10,7 @@ Usage: memory_crash_check.py PROGRAM RUNS [SEED]
 import os
 import pty
 import random
+import re
 import select
 import shutil
 import signal
@@ -57,12 +58,12 @@ def wait_for_prompt(fd):
     terminal may be flushed with the terminal's old modes."""
     seen = b""
     deadline = time.monotonic() + 10
-    while b"0>" not in seen:
+    while not re.search(rb"Tavelox Version.*[0-9]>", seen, re.S):
         if time.monotonic() > deadline:
             sys.exit("the program did not show its first prompt")
         ready, _, _ = select.select([fd], [], [], 0.5)
         if ready:
-            seen = seen[-64:] + os.read(fd, 65536)
+            seen += os.read(fd, 65536)
 
 
 def read_file(path):
@@ -154,6 +155,14 @@ def main():
                 with open(bad, "wb") as f:
                     f.write(now)
                 sys.exit(f"run {run}: the file holds no state of the stream (kept in {bad})")
+        # The next start clears what the kills left unfinished.
+        pid, fd = spawn(program, home)
+        wait_for_prompt(fd)
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+        os.close(fd)
+        if os.path.isdir(folder) and any(n.endswith(".tmp") for n in os.listdir(folder)):
+            sys.exit("unfinished new files are left after a restart")
         print(f"{runs} kills: {seen_states} left one of {len(distinct)} different states of the"
               f" stream, {seen_missing} no file yet, {left_behind} unfinished new files left;"
               f" the stream takes {took:.2f} s")
