@@ -44,8 +44,8 @@ BENCHMARK(BM_ReadStateText);
 
 void BM_SaveStateFile(benchmark::State& state) {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/var/tmp") +
-                          "/tvx-bench-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/var/tmp") + "/tvx-bench-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
         state.SkipWithError("no temporary folder");
         return;

@@ -49,31 +49,31 @@ bool SameFormat(const DisplayFormatRecord& a, const DisplayFormatRecord& b) {
     return a.FixedMode == b.FixedMode && a.Width == b.Width && a.Decimals == b.Decimals;
 }
 
+// The undoable members have the same names in both records.
+template <typename From, typename To>
+void CopyUndoable(const From& from, To& to) {
+    to.ValueStack = from.ValueStack;
+    to.RegisterFile = from.RegisterFile;
+    to.FinancialRegisters = from.FinancialRegisters;
+    to.DisplayFormat = from.DisplayFormat;
+    to.BracketState = from.BracketState;
+    to.WorksheetSettings = from.WorksheetSettings;
+    to.CashFlows = from.CashFlows;
+}
+
 }  // namespace
 
 UndoableState UndoablePart(const CalcState& calc) {
     UndoableState part;
-    part.ValueStack = calc.ValueStack;
-    part.RegisterFile = calc.RegisterFile;
-    part.FinancialRegisters = calc.FinancialRegisters;
-    part.DisplayFormat = calc.DisplayFormat;
-    part.BracketState = calc.BracketState;
-    part.WorksheetSettings = calc.WorksheetSettings;
+    CopyUndoable(calc, part);
     part.WorksheetSettings.PendingCopy = false;
-    part.CashFlows = calc.CashFlows;
     return part;
 }
 
 void RestoreUndoablePart(const UndoableState& part, CalcState& calc) {
     bool pending = calc.WorksheetSettings.PendingCopy;
-    calc.ValueStack = part.ValueStack;
-    calc.RegisterFile = part.RegisterFile;
-    calc.FinancialRegisters = part.FinancialRegisters;
-    calc.DisplayFormat = part.DisplayFormat;
-    calc.BracketState = part.BracketState;
-    calc.WorksheetSettings = part.WorksheetSettings;
+    CopyUndoable(part, calc);
     calc.WorksheetSettings.PendingCopy = pending;
-    calc.CashFlows = part.CashFlows;
 }
 
 bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
