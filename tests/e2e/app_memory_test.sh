@@ -59,6 +59,58 @@ wait_rows 14 15 "    │     7.000                                              
     │1>                                                                   │" "UNDO after CLRG"
 quit
 
+# UNDO over a failed line, a worksheet visit (PV set to 500) and the lines before them, in
+# a home of its own.
+main_home=$TVX_HOME
+kill_server
+start_tavelox 80 24
+wait_for "0>"
+run_line "5" "5.00"
+send F3
+wait_for "CLEAR"
+send Down Down Down Tab Home
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do send DC; done
+type_text "500"
+send Enter BTab
+wait_for "500.00"
+send Escape
+tries=0
+while screen | grep -q CLEAR; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "the worksheet does not close"
+    sleep 0.05
+done
+run_line "1 2 FOO" "FOO_"
+run_line "UNDO" "│3>UNDO"
+run_line "UNDO" "│1>UNDO"
+wait_rows 6 15 "    │     {Empty}                                                         │
+    │0>5                                                                  │
+    │        5.00                                                         │
+    │1>1 2 FOO                                                            │
+    │Unknown RPN word: 1 2 FOO_                                           │
+    │3>UNDO                                                               │
+    │        5.00                                                         │
+    │1>UNDO                                                               │
+    │        5.00                                                         │
+    │1>                                                                   │" "UNDO of a failed line and a worksheet visit"
+run_line "CLS" "│1>"
+run_line "3 F@" "0.00"
+run_line "UNDO" "│2>UNDO"
+run_line "UNDO" "│1>UNDO"
+run_line "UNDO" "Nothing to undo"
+wait_rows 6 15 "    │        5.00                                                         │
+    │1>3 F@                                                               │
+    │        0.00                                                         │
+    │2>UNDO                                                               │
+    │        5.00                                                         │
+    │1>UNDO                                                               │
+    │     {Empty}                                                         │
+    │0>UNDO                                                               │
+    │Nothing to undo                                                      │
+    │0>                                                                   │" "UNDO back to the start"
+quit
+TVX_HOME=$main_home
+
 # Killed right after a line: that line is kept.
 depth=1
 for signal in HUP TERM KILL; do
