@@ -165,4 +165,19 @@ run_line "5 6 *" "30.00"
 quit
 cmp -s "$RUN_DIR/saved" "$(state_file)" || fail "--no-memory changed the file"
 [ "$(stat -c %Y.%y "$(state_file)")" = "$before" ] || fail "--no-memory touched the file"
+# Two instances on one file: each save is whole, and the one that saved last wins.
+kill_server
+start_tavelox 80 24
+wait_for "0>"
+tmux_ new-session -d -s second -x 80 -y 24 "env TERM=xterm-256color LANG=C.UTF-8 $HOMES $TAVELOX_BIN; sleep 30"
+SESSION=second wait_for "0>"
+run_line "111" "111.00"
+grep -qx "previous 111" "$(state_file)" || fail "the first instance's line is not saved"
+SESSION=second run_line "222" "222.00"
+grep -qx "previous 222" "$(state_file)" || fail "the second instance's line is not saved"
+run_line "333" "333.00"
+grep -qx "previous 333" "$(state_file)" && grep -qx "depth 2" "$(state_file)" ||
+    fail "the last save is not the first instance's: $(head -4 "$(state_file)")"
+quit
+
 echo "memory: passed"
