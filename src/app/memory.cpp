@@ -1,13 +1,13 @@
 // The memory file's life in a run. Memory is active once the file was read, found missing
 // or set aside; it stays off for the run when the file cannot be read, comes from a newer
 // version or cannot be set aside, so that a file Tavelox cannot understand is never
-// overwritten. Notices are written straight into screen row 3, outside every window, in
-// the banner's colours.
+// overwritten. Notices are written straight into screen row 3, outside every window, and
+// the row's cells are put back when the notice goes.
 #include "app/memory.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "app/undo.h"
 #include "platform/platform.h"

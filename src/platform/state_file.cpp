@@ -210,7 +210,8 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
 
 bool SetStateFileAside(const StatePath& path, std::string& kept, std::string& reason) {
     for (int n = 0; n < 10000; ++n) {
-        kept = path.File + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+        kept = path.File + ".bad";
+        if (n > 0) kept.append(".").append(std::to_string(n));
         // link() fails rather than replace an existing name, so no kept copy is ever lost
         // to a name taken meanwhile.
         if (link(path.File.c_str(), kept.c_str()) == 0) {

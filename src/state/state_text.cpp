@@ -140,21 +140,29 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+// "key" in quotes. Built by appending: GCC 12 at -O3 warns (wrongly) about a literal put in
+// front of a temporary string.
+std::string Quoted(std::string_view key) {
+    std::string text = "\"";
+    text.append(key).push_back('"');
+    return text;
+}
+
 // The next line, which must start with `key` and hold `count` words after it.
 std::optional<std::vector<std::string_view>> TakeLine(LineReader& reader, std::string_view key,
                                                       std::size_t count) {
     if (reader.Next >= reader.Lines.size()) {
         ++reader.Next;
-        Fail(reader, "the file ends before \"" + std::string(key) + "\"");
+        Fail(reader, "the file ends before " + Quoted(key));
         return std::nullopt;
     }
     std::vector<std::string_view> words = SplitWords(reader.Lines[reader.Next++]);
     if (words[0] != key) {
-        Fail(reader, "\"" + std::string(key) + "\" expected");
+        Fail(reader, Quoted(key) + " expected");
         return std::nullopt;
     }
     if (words.size() != count + 1) {
-        Fail(reader, "\"" + std::string(key) + "\" needs " + std::to_string(count) + " items");
+        Fail(reader, Quoted(key) + " needs " + std::to_string(count) + " items");
         return std::nullopt;
     }
     words.erase(words.begin());
