@@ -228,8 +228,10 @@ bool ReadInteger(LineReader& reader, std::string_view key, long lo, long hi, Int
     return true;
 }
 
-bool ReadVersion(LineReader& reader, StateTextResult& result) {
-    std::string_view first = reader.Lines[reader.Next++];
+// The first line, read before anything else: a newer version is told apart whatever the
+// rest of its file looks like.
+bool ReadVersion(LineReader& reader, std::string_view first, StateTextResult& result) {
+    reader.Next = 1;
     std::string magic = std::string(kStateTextMagic) + " ";
     if (first.substr(0, magic.size()) != magic) return Fail(reader, "not a Tavelox memory file");
     long version = 0;
@@ -367,12 +369,15 @@ StateTextResult ReadStateText(std::string_view text, CalcState& into) {
     }
     LineReader reader;
     CalcState calc;
-    bool read = SplitLines(text, reader) && ReadVersion(reader, result) &&
-                ReadStack(reader, calc.ValueStack) && ReadRegisters(reader, calc) &&
-                ReadFormat(reader, calc.DisplayFormat) && ReadSettings(reader, calc) &&
-                ReadCashFlows(reader, calc.CashFlows) &&
+    if (!ReadVersion(reader, text.substr(0, text.find('\n')), result)) {
+        if (result.Outcome == StateTextOutcome::kNewerVersion) return result;
+        return {StateTextOutcome::kRefused, reader.Reason};
+    }
+    reader.Next = 1;
+    bool read = SplitLines(text, reader) && ReadStack(reader, calc.ValueStack) &&
+                ReadRegisters(reader, calc) && ReadFormat(reader, calc.DisplayFormat) &&
+                ReadSettings(reader, calc) && ReadCashFlows(reader, calc.CashFlows) &&
                 ReadPreviousLine(reader, calc.PreviousLine) && ReadEnd(reader);
-    if (result.Outcome == StateTextOutcome::kNewerVersion) return result;
     if (!read) return {StateTextOutcome::kRefused, reader.Reason};
     if (WriteStateText(calc) != text) {
         return {StateTextOutcome::kRefused, "not in the form Tavelox writes"};

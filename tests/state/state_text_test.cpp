@@ -253,7 +253,8 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
 TEST(StateText, ANewerVersionIsToldApart) {
     CalcState into = FullState();
     std::string before = WriteStateText(into);
-    for (const char* text : {"tavelox-state 2\nanything at all\n", "tavelox-state 17\n"}) {
+    for (const char* text : {"tavelox-state 2\nanything at all\n", "tavelox-state 17\n",
+                             "tavelox-state 3\n\x01 no line end"}) {
         auto result = ReadStateText(text, into);
         EXPECT_EQ(result.Outcome, StateTextOutcome::kNewerVersion) << text;
         EXPECT_EQ(WriteStateText(into), before);
