@@ -89,9 +89,17 @@ void ClearUndo(UndoHistory& history) {
     history.Newest = 0;
 }
 
+// The ring fills from index 0 upward; its room is reserved at once, but a page of it is
+// touched only when a step is written there.
 void PushUndo(UndoHistory& history, const UndoableState& before) {
-    history.Newest = (history.Newest + 1) % kUndoLevels;
-    history.Ring[history.Newest] = before;
+    if (history.Ring.capacity() < kUndoLevels) history.Ring.reserve(kUndoLevels);
+    std::size_t next = history.Ring.empty() ? 0 : (history.Newest + 1) % kUndoLevels;
+    if (next == history.Ring.size()) {
+        history.Ring.push_back(before);
+    } else {
+        history.Ring[next] = before;
+    }
+    history.Newest = next;
     if (history.Count < kUndoLevels) ++history.Count;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "state/calc_state.h"
 
@@ -25,10 +26,11 @@ struct UndoableState {
 constexpr std::size_t kUndoLevels = 128;
 
 // The newest snapshot is the state before the last change; the oldest falls out when the
-// ring is full.
+// ring is full. The ring grows with the steps up to kUndoLevels, so that a run keeps no
+// memory for steps it never made.
 struct UndoHistory {
-    std::array<UndoableState, kUndoLevels> Ring;
-    std::size_t Newest = 0;  // index of the newest snapshot when Count > 0
+    std::vector<UndoableState> Ring;  // up to kUndoLevels snapshots
+    std::size_t Newest = 0;           // index of the newest snapshot when Count > 0
     std::size_t Count = 0;
 };
 
