@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,19 @@ TEST_F(Memory, ABadFileIsKeptAsideWithANoticeAndTheStartValuesAreUsed) {
     EXPECT_EQ(Notice(), "");
     EXPECT_EQ(ReadAll(Folder() / "state.bad.1"), "second\n");
     EXPECT_TRUE(fs::exists(Folder() / "state.bad"));
+}
+
+TEST_F(Memory, StartUpRemovesTheUnfinishedNewFilesOfProgramsNoLongerRunning) {
+    WriteFile(state::WriteStateText(SavedState()));
+    const fs::path gone = Folder() / ".state.99999999.3.tmp";  // no such process
+    const fs::path running = Folder() / (".state." + std::to_string(getpid()) + ".0.tmp");
+    const fs::path other = Folder() / ".state.notes";
+    for (const fs::path& path : {gone, running, other}) std::ofstream(path) << "half\n";
+    RunUntilKeysRunOut();
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    ExpectMainRows(1, {"      2.2500"});
 }
 
 TEST_F(Memory, ANewerFileIsNeitherReadNorOverwritten) {
