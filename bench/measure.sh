@@ -9,14 +9,17 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
-benches=(display_format_bench engine_line_bench finance_solver_bench)
+benches=(display_format_bench engine_line_bench finance_solver_bench app_memory_save_bench)
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target tavelox minimal_curses "${benches[@]}" >/dev/null
 echo "$(grep -m1 CMAKE_BUILD_TYPE: "$build/CMakeCache.txt") in $build, $(nproc) processors"
 
 # 40 characters typed at the prompt one by one, then Enter on the line; each pop-up screen
-# opened from the prompt and closed again.
+# opened from the prompt and closed again. Every run starts the same, from no memory, in a
+# home of its own (memory_probe.py measures the memory).
+probe_home=$(mktemp -d)
+trap 'rm -rf "$probe_home"' EXIT
 python3 "$root/bench/terminal_probe.py" --size 80x24 --runs 5 --idle 10 \
     --expect "Tavelox Version 1.1" --expect "{Empty}" --expect "0>" --expect "┘" \
     --setup '' --type '12.5 7.25 + 3 * 100 4 / - 2 ^ 9 8 76 + +' \
@@ -29,7 +32,11 @@ python3 "$root/bench/terminal_probe.py" --size 80x24 --runs 5 --idle 10 \
     --step 'F5 schedule open=<F5>' --step 'F5 schedule PgDn=<PgDn>' \
     --step 'F5 schedule chart=<Tab>' --step 'F5 schedule close=<Esc>' \
     --step 'Esc exit question=<Esc>' --step 'exit question N=n' \
-    --quit '<Esc>y' --baseline "$build/bench/minimal_curses" --startup-runs 31 "$build/tavelox"
+    --quit '<Esc>y' --baseline "$build/bench/minimal_curses" --startup-runs 31 \
+    --env "HOME=$probe_home" --env "XDG_STATE_HOME=$probe_home/state" -- "$build/tavelox" --no-memory
+
+echo
+python3 "$root/bench/memory_probe.py" --runs 31 --idle 10 "$build/tavelox"
 
 echo
 echo "Google Benchmarks, medians of 9 repetitions"

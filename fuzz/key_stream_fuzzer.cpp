@@ -7,7 +7,7 @@
 // which happens at the prompt; there the calculator keeps its invariants, exactly one pop-up
 // window (the main window) is open, the cursor stands after a prompt written at column 1,
 // and every cell outside the main window is as it was at the first prompt. The exit question
-// never gets a Y, so the program must not end.
+// never gets a Y, so the program must not end. Memory is off.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "app/memory.h"
 #include "calc_invariants.h"
 #include "fuzz_check.h"
 #include "platform/platform.h"
@@ -133,10 +134,13 @@ void CloseAllWindows() {
     while (ui::WindowDepth() > 0) ui::CloseWindow();
 }
 
+// Memory off: every run starts from the same state, and the fuzzer never touches the
+// memory file of whoever runs it (its reader has a target of its own).
 void StartFresh() {
     CloseAllWindows();
     sc::Reset();
     state::InitCalcState();
+    app::DisableMemory();
 }
 
 // The screen at the first prompt of a run without keys.

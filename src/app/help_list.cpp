@@ -18,7 +18,7 @@ struct HelpEntry {
     const char* Description;
 };
 
-constexpr std::array<HelpEntry, 56> kHelpEntries{{
+constexpr std::array<HelpEntry, 57> kHelpEntries{{
     {"+", "Plus [a b ... a+b]"},
     {"-", "Minus [a b ... a-b]"},
     {"*", "Times [a b ... a*b]"},
@@ -76,6 +76,7 @@ constexpr std::array<HelpEntry, 56> kHelpEntries{{
      "a]"},
     {"SWAP", "Swap [a b ... b a]"},
     {"TAN", "Tangent [a ... tan(a)]"},
+    {"UNDO", "Undo the last change"},
     {"[ ... ]", "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == \xE4 1..5"},
 }};
 

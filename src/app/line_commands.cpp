@@ -1,34 +1,39 @@
 // Whole-line commands of the main loop. They match only the whole upper-cased line: a blank
 // before or after the word sends the line to the interpreter, which does not know these
-// words. HEX, BIN and DOW bypass EvaluateLine, so PreviousLine keeps the line before them.
+// words. HEX, BIN, DOW and UNDO bypass EvaluateLine, so PreviousLine keeps the line before
+// them. The main loop's commands are never undo steps: they change nothing but the screen,
+// and UNDO itself has no redo.
 #include "app/line_commands.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
 
+#include "app/undo.h"
 #include "display/radix.h"
 #include "engine/interpreter.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
 #include "state/rounding.h"
+#include "state/undo_history.h"
 
 namespace app {
 
 namespace {
 
-enum class LineCommand { kHex, kBin, kDayOfWeek, kClearScreen };
+enum class LineCommand { kHex, kBin, kDayOfWeek, kClearScreen, kUndo };
 
 struct LineCommandEntry {
     std::string_view Name;
     LineCommand Command;
 };
 
-constexpr std::array<LineCommandEntry, 4> kLineCommands{{
+constexpr std::array<LineCommandEntry, 5> kLineCommands{{
     {"HEX", LineCommand::kHex},
     {"BIN", LineCommand::kBin},
     {"DOW", LineCommand::kDayOfWeek},
     {"CLS", LineCommand::kClearScreen},
+    {"UNDO", LineCommand::kUndo},
 }};
 
 constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -80,6 +85,9 @@ void RunLineCommand(LineCommand command) {
             platform::ClearWindow();
             EvaluateEmptyLine();
             break;
+        case LineCommand::kUndo:
+            UndoLastStep();
+            break;
     }
 }
 
@@ -95,7 +103,10 @@ void ProcessLine() {
             return;
         }
     }
+    // A line that fails part-way is one step too: what ran before the failure stays done.
+    state::UndoableState before = state::UndoablePart(state::Calc);
     engine::EvaluateLine();
+    RecordUndoStep(before);
 }
 
 bool IsClearScreenLine(std::string_view line) {

@@ -8,6 +8,7 @@
 #include "app/batch_run.h"
 #include "app/command_options.h"
 #include "app/main_loop.h"
+#include "app/memory.h"
 #include "platform/platform.h"
 
 int main(int argc, char* argv[]) {
@@ -30,10 +31,8 @@ int main(int argc, char* argv[]) {
     }
     if (!options.Sources.empty()) return app::RunBatch(options.Sources);
 
-    if (options.NoMemory) {
-        // MEMORY: the saved memory is left alone here: app::DisableMemory() goes in this
-        // place once the memory exists. A batch run never touches it, so only this path cares.
-    }
+    // A batch run never touches the memory; only the full screen reads and writes it.
+    if (options.NoMemory) app::DisableMemory();
     std::string error;
     if (!platform::StartPlatform(error)) {
         std::fprintf(stderr, "tavelox: %s\n", error.c_str());

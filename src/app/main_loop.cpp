@@ -13,7 +13,9 @@
 #include "app/command_chars.h"
 #include "app/help_list.h"
 #include "app/line_commands.h"
+#include "app/memory.h"
 #include "app/stack_window.h"
+#include "app/undo.h"
 #include "engine/interpreter.h"
 #include "finance/amortization_screen.h"
 #include "finance/cash_flow_worksheet.h"
@@ -103,8 +105,10 @@ void EditAndProcessLine() {
 }
 
 // F3. A pending copy first stores the value computed meanwhile into the register whose
-// number lies under it, then the worksheet reopens on that register's field.
+// number lies under it, then the worksheet reopens on that register's field. The copy and
+// the visit are one undo step.
 void RunWorksheetVisit() {
+    state::UndoableState before = BeginChange();
     state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
     if (settings.PendingCopy) {
         settings.PendingCopy = false;
@@ -116,11 +120,14 @@ void RunWorksheetVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
+    EndChange(before);
 }
 
 // F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
-// number lies under it, then the cash-flow worksheet reopens on that field.
+// number lies under it, then the cash-flow worksheet reopens on that field. The copy and the
+// visit are one undo step.
 void RunCashFlowVisit() {
+    state::UndoableState before = BeginChange();
     state::CashFlowScreenRecord& screen = state::Calc.CashFlowScreen;
     if (screen.PendingCopy) {
         screen.PendingCopy = false;
@@ -130,6 +137,7 @@ void RunCashFlowVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
+    EndChange(before);
 }
 
 // F5: the schedule closes its own window.
@@ -194,6 +202,7 @@ bool RunPass() {
     bool quitRequested = false;
     WritePrompt();
     ui::KeyEvent key = ui::WaitKeyEvent();
+    ClearMemoryNotice();
     for (const KeyRule& rule : kKeyRules) {
         if (Matches(rule, key)) {
             keyRefused = false;
@@ -205,6 +214,7 @@ bool RunPass() {
         platform::Beep();
         BackToColumnOne();
     }
+    SaveMemory();
     return quitRequested;
 }
 
@@ -213,8 +223,12 @@ bool RunPass() {
 void MainLoop() {
     ui::PopupWindow(5, 5, 75, 16, kBlue, kYellow, kSingleLine);
     platform::ClearWindow();
+    // The first echo shows the top value; the line kept from the last run stays the one
+    // that Up recalls.
+    std::string kept = state::Calc.PreviousLine;
     state::Calc.CommandLine.clear();
     engine::EvaluateLine();
+    state::Calc.PreviousLine = kept;
 
     while (!RunPass()) {
     }
@@ -232,6 +246,8 @@ void MainLoop() {
     platform::WriteText(kBannerKeys);
     platform::WriteLineEnd();
     state::InitCalcState();
+    ResetUndo();
+    LoadMemory();
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

@@ -1,16 +1,53 @@
 #include "app_harness.h"
 
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/main_loop.h"
+#include "app/memory.h"
 #include "state/calc_state.h"
 #include "support/screen_text.h"
 #include "ui/popup_window.h"
 
 namespace app_test {
 
-void ResetAll() {
+namespace {
+
+// One temporary folder per test program, removed when it ends; each reset gets a fresh
+// folder below it.
+const std::filesystem::path& TemporaryRoot() {
+    static const std::filesystem::path root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tvx-app-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        std::atexit([] { std::filesystem::remove_all(TemporaryRoot()); });
+        return std::filesystem::path(pattern);
+    }();
+    return root;
+}
+
+}  // namespace
+
+std::filesystem::path FreshHome() {
+    static int runs = 0;
+    std::filesystem::path home = TemporaryRoot() / std::to_string(++runs);
+    std::filesystem::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+    return home;
+}
+
+void ResetProgram() {
     sc::Reset();
     state::InitCalcState();
     ui::ResetWindows();
+    app::EnableMemory();
+}
+
+void ResetAll() {
+    ResetProgram();
+    FreshHome();
 }
 
 void Line(std::string_view line) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,8 +17,13 @@ namespace app_test {
 
 namespace sc = platform::scripted;
 
-// Fresh screen, keys, state and window stack.
+// Fresh screen, keys, state and window stack, memory on, and a HOME and XDG_STATE_HOME of
+// the test's own (XDG_STATE_HOME is HOME/state), so no run reads another's memory.
 void ResetAll();
+// ResetAll with the HOME of the run before: a restart on its memory.
+void ResetProgram();
+// A new empty HOME with XDG_STATE_HOME = HOME/state, in the environment; its path.
+std::filesystem::path FreshHome();
 // Types `line` and Enter.
 void Line(std::string_view line);
 // Runs the program until it asks for a key the script lacks. Fails the test if it ends.

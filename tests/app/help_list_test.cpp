@@ -47,15 +47,16 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFiftySixWordsInListOrder) {
+TEST_F(HelpList, HoldsTheFiftySevenWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 56u);
+    ASSERT_EQ(app::HelpWords.size(), 57u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords[29], "e");
     EXPECT_EQ(app::HelpWords[12], "AMORT");
     EXPECT_EQ(app::HelpWords[45], "NPV");
+    EXPECT_EQ(app::HelpWords[55], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     EXPECT_EQ(std::count(app::HelpWords.begin(), app::HelpWords.end(), "EXP"), 0);
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
@@ -75,9 +76,10 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
         {39, "Internal rate of return in % [ ... irr]"},
         {48, "Pi [ ... π]"},
         {53, "Square root [a ... √a]"},
-        {56, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {56, "Undo the last change"},
+        {57, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {57, "Say What?"},
+        {58, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
@@ -126,7 +128,7 @@ TEST_F(HelpList, TheListIsDrawnAgainWhereTheBoxWasRemoved) {
     sc::AddKey(sc::kEnd);
     sc::AddKey(sc::kUp);
     RunUntilKeysRunOut();
-    ExpectDescriptionBox("Tangent [a ... tan(a)]");
+    ExpectDescriptionBox("Undo the last change");
     for (int row = 10; row <= 12; ++row) {
         EXPECT_EQ(RowSpan(row, 60, 60), "│") << row;
         EXPECT_EQ(Attr(61, row), Attr(61, 9)) << row;

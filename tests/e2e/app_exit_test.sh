@@ -12,7 +12,8 @@ stty -g >"$1/after"
 echo "exit status $status"
 PS1='$ ' exec sh
 SCRIPT
-tmux_ -f /dev/null new-session -d -s "$SESSION" -x 80 -y 24 "sh $work/run.sh $work $TAVELOX_BIN"
+prepare_home
+tmux_ -f /dev/null new-session -d -s "$SESSION" -x 80 -y 24 "env $HOMES sh $work/run.sh $work $TAVELOX_BIN"
 
 wait_for "0>"
 type_text "6 7 *"

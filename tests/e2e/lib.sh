@@ -30,13 +30,24 @@ kill_server() {
 }
 trap cleanup EXIT
 
+# fresh_home: a new empty HOME for the next run, in TVX_HOME; its XDG_STATE_HOME is
+# $TVX_HOME/state. Each start gets one of its own unless KEEP_HOME=1, which lets a test
+# restart the program on the memory of the run before.
+TVX_HOME=
+fresh_home() { TVX_HOME=$(mktemp -d "$RUN_DIR/home.XXXXXX"); }
+prepare_home() {
+    if [ -z "$TVX_HOME" ] || [ "${KEEP_HOME:-0}" != 1 ]; then fresh_home; fi
+    HOMES="HOME=$TVX_HOME XDG_STATE_HOME=$TVX_HOME/state"
+}
+
 # start_tavelox COLUMNS ROWS [env assignments...]: starts the program and waits for its
-# first prompt.
+# first prompt. The assignments come after HOME and XDG_STATE_HOME and may replace them.
 start_tavelox() {
     local columns=$1 rows=$2
     shift 2
+    prepare_home
     tmux_ -f /dev/null new-session -d -s "$SESSION" -x "$columns" -y "$rows" \
-        "env TERM=xterm-256color LANG=C.UTF-8 $* $TAVELOX_BIN; echo \"exit status \$?\"; sleep 30"
+        "env TERM=xterm-256color LANG=C.UTF-8 $HOMES $* $TAVELOX_BIN; echo \"exit status \$?\"; sleep 30"
     tmux_ set-option -t "$SESSION" remain-on-exit on >/dev/null
 }
 
@@ -100,6 +111,7 @@ wait_rows() {
 start_recorded() {
     local columns=$1 rows=$2
     shift 2
+    prepare_home
     kill_server
     rm -f "$RUN_DIR"/before "$RUN_DIR"/after "$RUN_DIR"/pid "$RUN_DIR"/stderr
     cat >"$RUN_DIR/run.sh" <<'SCRIPT'
@@ -113,7 +125,7 @@ echo "exit status $status"
 exec sleep 600
 SCRIPT
     tmux_ -f /dev/null new-session -d -s "$SESSION" -x "$columns" -y "$rows" \
-        "sh $RUN_DIR/run.sh $RUN_DIR TERM=xterm-256color LANG=C.UTF-8 $* $TAVELOX_BIN"
+        "sh $RUN_DIR/run.sh $RUN_DIR TERM=xterm-256color LANG=C.UTF-8 $HOMES $* $TAVELOX_BIN"
     local waited=0
     until [ -s "$RUN_DIR/pid" ]; do
         sleep 0.05

@@ -1,0 +1,168 @@
+// The memory file's life in a run. Memory is active once the file was read, found missing
+// or set aside; it stays off for the run when the file cannot be read, comes from a newer
+// version or cannot be set aside, so that a file Tavelox cannot understand is never
+// overwritten. Notices are written straight into screen row 3, outside every window, and
+// the row's cells are put back when the notice goes.
+#include "app/memory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/undo.h"
+#include "platform/platform.h"
+#include "platform/state_file.h"
+#include "state/calc_state.h"
+#include "state/state_text.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kNoticeRow = 3;
+constexpr std::uint8_t kNoticeAttribute = 0x0E;  // yellow on black: it should be seen
+
+struct MemoryRecord {
+    bool Disabled = false;  // --no-memory
+    bool Active = false;    // this run reads and writes the file
+    bool NoticeShown = false;
+    std::string RowUnderNotice;  // row 3's cells as they were before the notice
+    platform::StatePath Path;
+    std::string LastTried;  // the text last written or tried
+};
+
+MemoryRecord Memory;
+
+constexpr std::size_t kRowBytes = platform::kScreenColumns * 2;
+
+// A reason may quote the bad file; what is not plain printable text is shown as "?".
+std::uint8_t Shown(char c) {
+    return c >= ' ' && c <= '~' ? static_cast<std::uint8_t>(c) : '?';
+}
+
+// One line: a longer notice is cut at the screen's edge.
+void ShowNotice(const std::string& text) {
+    std::size_t first = platform::CellOffset(1, kNoticeRow);
+    if (!Memory.NoticeShown) {
+        Memory.RowUnderNotice.assign(
+            reinterpret_cast<const char*>(platform::ScreenMemory.data() + first), kRowBytes);
+    }
+    for (std::size_t cell = 0; cell < platform::kScreenColumns; ++cell) {
+        platform::ScreenMemory[first + 2 * cell] = cell < text.size() ? Shown(text[cell]) : ' ';
+        platform::ScreenMemory[first + 2 * cell + 1] = kNoticeAttribute;
+    }
+    Memory.NoticeShown = true;
+}
+
+std::string FileName(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void TurnOff(const std::string& why) {
+    Memory.Active = false;
+    ShowNotice("Memory off for this run: " + why);
+}
+
+void SetAside(const std::string& why) {
+    std::string kept, reason;
+    if (!platform::SetStateFileAside(Memory.Path, kept, reason)) {
+        TurnOff("bad memory file (" + why + ") " + reason);
+        return;
+    }
+    ShowNotice("Bad memory file, kept as " + FileName(kept) + ": " + why);
+}
+
+void ReadSavedState() {
+    std::string text, reason;
+    switch (platform::ReadStateFile(Memory.Path.File, state::kMaxStateTextBytes, text, reason)) {
+        case platform::StateFileRead::kMissing:
+            return;
+        case platform::StateFileRead::kFailed:
+            TurnOff(reason);
+            return;
+        case platform::StateFileRead::kTooLarge:
+            SetAside("larger than 64 KiB");
+            return;
+        case platform::StateFileRead::kRead:
+            break;
+    }
+    state::StateTextResult result = state::ReadStateText(text, state::Calc);
+    switch (result.Outcome) {
+        case state::StateTextOutcome::kRead:
+            Memory.LastTried = text;
+            return;
+        case state::StateTextOutcome::kNewerVersion:
+            Memory.Active = false;
+            ShowNotice(
+                "Memory file of a newer version: memory off for this run, file not "
+                "overwritten");
+            return;
+        case state::StateTextOutcome::kRefused:
+            SetAside(result.Reason);
+            return;
+    }
+}
+
+}  // namespace
+
+void DisableMemory() {
+    Memory.Disabled = true;
+}
+
+void EnableMemory() {
+    Memory.Disabled = false;
+}
+
+void LoadMemory() {
+    Memory.Active = false;
+    Memory.NoticeShown = false;
+    if (Memory.Disabled) return;
+    std::string reason;
+    if (!platform::ResolveStatePath(Memory.Path, reason)) {
+        TurnOff(reason);
+        return;
+    }
+    Memory.Active = true;
+    // With no file (or one set aside) the start values count as written: nothing is saved
+    // until something changes.
+    Memory.LastTried = state::WriteStateText(state::Calc);
+    ReadSavedState();
+    if (Memory.Active) platform::RemoveStaleNewFiles(Memory.Path);
+}
+
+void SaveMemory() {
+    if (!Memory.Active) return;
+    std::string text = state::WriteStateText(state::Calc);
+    if (text == Memory.LastTried) return;
+    Memory.LastTried = text;
+    // A state the reader would refuse is not written, so the file never needs setting aside.
+    state::CalcState check;
+    state::StateTextResult readBack = state::ReadStateText(text, check);
+    std::string reason;
+    if (readBack.Outcome != state::StateTextOutcome::kRead) {
+        ShowNotice("Memory could not be saved: " + readBack.Reason);
+    } else if (!platform::SaveStateFile(Memory.Path, text, reason)) {
+        ShowNotice("Memory could not be saved: " + reason);
+    }
+}
+
+state::UndoableState BeginChange() {
+    return state::UndoablePart(state::Calc);
+}
+
+void EndChange(const state::UndoableState& before) {
+    RecordUndoStep(before);
+    SaveMemory();
+}
+
+void ClearMemoryNotice() {
+    if (!Memory.NoticeShown) return;
+    std::size_t first = platform::CellOffset(1, kNoticeRow);
+    for (std::size_t i = 0; i < kRowBytes; ++i) {
+        platform::ScreenMemory[first + i] = static_cast<std::uint8_t>(Memory.RowUnderNotice[i]);
+    }
+    Memory.NoticeShown = false;
+}
+
+}  // namespace app

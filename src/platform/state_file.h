@@ -1,0 +1,47 @@
+// The memory file on disk (POSIX). Where it lives, reading it with a size cap, saving it
+// atomically and privately, and setting a refused file aside. Every failure comes back as a
+// one-line reason; nothing here writes to the screen.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct StatePath {
+    std::string Folder;  // the folder that holds the file, created on the first save
+    std::string File;    // Folder + "/state"
+};
+
+// The path from the environment: $XDG_STATE_HOME/tavelox/state, or
+// $HOME/.local/state/tavelox/state when XDG_STATE_HOME is unset, empty or not absolute.
+// False when neither gives an absolute folder.
+bool ResolveStatePath(StatePath& path, std::string& reason);
+
+enum class StateFileRead {
+    kRead,      // `text` holds the whole file
+    kMissing,   // there is no file (nor folder) yet
+    kTooLarge,  // a regular file larger than the cap; `text` holds nothing
+    kFailed,    // it cannot be read (permission, a folder in its place, I/O error)
+};
+
+// Reads the regular file `file`, refusing to read more than `cap` bytes.
+StateFileRead ReadStateFile(const std::string& file, std::size_t cap, std::string& text,
+                            std::string& reason);
+
+// Replaces the file with `text` atomically: a new file created exclusively (never through a
+// symlink) in the same folder, mode 0600, written and flushed, renamed over the old one,
+// then the folder flushed. Missing folders are created with mode 0700. On failure the old
+// file is as it was.
+bool SaveStateFile(const StatePath& path, std::string_view text, std::string& reason);
+
+// Renames the file to the first free name of state.bad, state.bad.1, state.bad.2, ... in
+// the same folder, never replacing a file; `kept` is the new path.
+bool SetStateFileAside(const StatePath& path, std::string& kept, std::string& reason);
+
+// Removes the new files that saves of programs no longer running left unfinished (killed
+// between creating and renaming them); those of a running program stay. Best effort.
+void RemoveStaleNewFiles(const StatePath& path);
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+// The memory file seen from the program: what a run finds at start-up, what it leaves on
+// disk, and the row 3 notices when the file or the disk is not as it should be.
+#include "app/memory.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app_harness.h"
+#include "state/calc_state.h"
+#include "state/state_text.h"
+#include "support/screen_text.h"
+
+namespace {
+
+using namespace app_test;
+namespace fs = std::filesystem;
+using testing_support::RowSpan;
+
+class Memory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAll();
+        home_ = fs::path(getenv("HOME"));
+    }
+    fs::path Folder() const { return home_ / "state" / "tavelox"; }
+    fs::path File() const { return Folder() / "state"; }
+    void WriteFile(const std::string& text) const {
+        fs::create_directories(Folder());
+        std::ofstream(File(), std::ios::binary) << text;
+    }
+    // Row 3 of the screen, trailing blanks dropped.
+    static std::string Notice() {
+        std::string text = RowSpan(3, 1, 80);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    fs::path home_;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+state::CalcState SavedState() {
+    state::CalcState calc;
+    calc.ValueStack.Slots[1] = 1.5;
+    calc.ValueStack.Slots[2] = 2.25;
+    calc.ValueStack.Depth = 2;
+    calc.RegisterFile[3] = 42;
+    calc.FinancialRegisters[state::kPV] = -1000;
+    calc.DisplayFormat.Decimals = 4;
+    calc.WorksheetSettings.CF = 12;
+    calc.WorksheetSettings.WorksheetField = 4;
+    calc.PreviousLine = "7 8 *";
+    return calc;
+}
+
+TEST_F(Memory, TheSavedStateIsBackOnTheFirstScreenAndUpRecallsTheLastLine) {
+    WriteFile(state::WriteStateText(SavedState()));
+    sc::AddKey(sc::kUp);
+    RunUntilKeysRunOut();
+    ExpectMainRows(1, {"      2.2500", "2>7 8 *"});
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(state::Calc.RegisterFile[3], 42);
+    EXPECT_EQ(state::Calc.FinancialRegisters[state::kPV], -1000);
+    EXPECT_EQ(state::Calc.WorksheetSettings.CF, 12);
+    EXPECT_EQ(state::Calc.WorksheetSettings.WorksheetField, 4);
+}
+
+TEST_F(Memory, AChangeIsSavedPrivatelyAndNothingIsWrittenWithoutOne) {
+    sc::AddKeys({sc::kEnter, sc::FunctionKey(2), sc::kEsc});
+    Line("hex");
+    RunUntilKeysRunOut();
+    EXPECT_FALSE(fs::exists(home_ / "state")) << "nothing changed, nothing written";
+
+    ResetAll();
+    home_ = fs::path(getenv("HOME"));
+    Line("1 2 +");
+    Line("4 FIX");
+    RunUntilKeysRunOut();
+    ASSERT_TRUE(fs::exists(File()));
+    struct stat info {};
+    ASSERT_EQ(stat(File().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    for (const fs::path& folder : {home_ / "state", Folder()}) {
+        ASSERT_EQ(stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+    EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+}
+
+struct BadFile {
+    const char* What;
+    std::string Text;
+    const char* Notice;
+};
+
+TEST_F(Memory, ABadFileIsKeptAsideWithANoticeAndTheStartValuesAreUsed) {
+    std::string good = state::WriteStateText(SavedState());
+    std::string deep = good;
+    deep.replace(deep.find("depth 2"), 7, "depth 11");
+    const BadFile cases[] = {
+        {"junk", std::string("\x01\x02\xff junk\n"),
+         "Bad memory file, kept as state.bad: line 1: not a Tavelox memory file"},
+        {"depth", deep, "Bad memory file, kept as state.bad: line 2: depth 11 out of range 0..10"},
+        {"empty", "", "Bad memory file, kept as state.bad: the file is empty"},
+        {"large", std::string(70000, '\n'),
+         "Bad memory file, kept as state.bad: larger than 64 KiB"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.What);
+        ResetAll();
+        home_ = fs::path(getenv("HOME"));
+        WriteFile(c.Text);
+        RunUntilKeysRunOut();
+        EXPECT_EQ(Notice(), c.Notice);
+        ExpectMainRows(1, {"     {Empty}", "0>"});
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_EQ(ReadAll(Folder() / "state.bad"), c.Text);
+    }
+
+    // The next bad file does not replace the first one kept, and the notice goes at a key.
+    WriteFile("second\n");
+    ResetProgram();
+    sc::AddKey(sc::kEnter);
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(ReadAll(Folder() / "state.bad.1"), "second\n");
+    EXPECT_TRUE(fs::exists(Folder() / "state.bad"));
+}
+
+TEST_F(Memory, StartUpRemovesTheUnfinishedNewFilesOfProgramsNoLongerRunning) {
+    WriteFile(state::WriteStateText(SavedState()));
+    const fs::path gone = Folder() / ".state.99999999.3.tmp";  // no such process
+    const fs::path running = Folder() / (".state." + std::to_string(getpid()) + ".0.tmp");
+    const fs::path other = Folder() / ".state.notes";
+    for (const fs::path& path : {gone, running, other}) std::ofstream(path) << "half\n";
+    RunUntilKeysRunOut();
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    ExpectMainRows(1, {"      2.2500"});
+}
+
+TEST_F(Memory, ANewerFileIsNeitherReadNorOverwritten) {
+    const std::string newer = "tavelox-state 2\nsomething new\n";
+    WriteFile(newer);
+    Line("1 2 +");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(ReadAll(File()), newer);
+    EXPECT_FALSE(fs::exists(Folder() / "state.bad"));
+    ExpectMainRows(1, {"     {Empty}", "0>1 2 +", "        3.00"});
+}
+
+TEST_F(Memory, WithoutAReadableFileOrAHomeMemoryIsOffForTheRun) {
+    fs::create_directories(File());  // a folder in the file's place
+    sc::AddKey(sc::kEnter);          // the notice goes at the next key ...
+    Line("1 2 +");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
+
+    ResetProgram();
+    RunUntilKeysRunOut();  // ... and stands until then
+    EXPECT_EQ(Notice(), "Memory off for this run: cannot read the file: Is a directory");
+
+    ResetProgram();
+    unsetenv("HOME");
+    setenv("XDG_STATE_HOME", "relative/state", 1);
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "Memory off for this run: no absolute HOME or XDG_STATE_HOME");
+}
+
+TEST_F(Memory, XdgStateHomeIsUsedOnlyWhenAbsolute) {
+    for (const char* xdg : {"", "relative"}) {
+        SCOPED_TRACE(xdg);
+        ResetAll();
+        home_ = fs::path(getenv("HOME"));
+        setenv("XDG_STATE_HOME", xdg, 1);
+        Line("5");
+        RunUntilKeysRunOut();
+        EXPECT_TRUE(fs::exists(home_ / ".local" / "state" / "tavelox" / "state"));
+    }
+}
+
+TEST_F(Memory, NoMemoryReadsAndWritesNothing) {
+    const std::string saved = state::WriteStateText(SavedState());
+    WriteFile(saved);
+    app::DisableMemory();
+    Line("1 2 +");
+    RunUntilKeysRunOut();
+    ExpectMainRows(1, {"     {Empty}", "0>1 2 +", "        3.00"});
+    EXPECT_EQ(ReadAll(File()), saved);
+    EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(Memory, AFailedSaveIsShownAndTheCalculatorGoesOn) {
+    // A file where the state folder should be: the folder cannot be made.
+    std::ofstream(home_ / "state") << "in the way\n";
+    Line("1 2 +");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "Memory could not be saved: cannot create a folder: Not a directory");
+    ExpectMainRows(2, {"0>1 2 +", "        3.00", "1>"});
+
+    // The next change tries again, and succeeds once the way is clear.
+    ResetProgram();
+    fs::remove(home_ / "state");
+    Line("1 2 +");
+    Line("4 *");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
+}
+
+}  // namespace
