@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 work=$(mktemp -d)
-trap 'cleanup; rm -rf "$work"' EXIT
+trap 'cleanup; rm -rf "$work" || true' EXIT
 cat >"$work/run.sh" <<'SCRIPT'
 stty -g >"$1/before"
 TERM=xterm-256color LANG=C.UTF-8 "$2"

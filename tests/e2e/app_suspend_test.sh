@@ -43,18 +43,28 @@ shell_modes() {
 }
 
 # expect_stopped WHAT: the program is a stopped job of the shell, stopped by SIGTSTP (the
-# shell says "Stopped", not "Stopped (signal)"), and the terminal is as it was found.
+# shell says "Stopped", not "Stopped (signal)"), and the terminal is as it was found. The
+# shell is asked with `jobs`: when the stop comes from outside, the shell may report it
+# while the program is still leaving the alternate screen, which then hides that report.
 stops=0
 expect_stopped() {
-    # The shell's normal screen keeps the reports of the stops before.
     stops=$((stops + 1))
-    local tries=0
-    until [ "$(screen | grep -c "Stopped")" -ge "$stops" ]; do
+    local tries=0 answer="$RUN_DIR/jobs.$stops"
+    until [ "$(sed 's/.*) //' "/proc/$(program_pid)/stat" | cut -d' ' -f1)" = T ] &&
+        [ "$(tmux_ display-message -p -t "$SESSION" '#{alternate_on}')" = 0 ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || fail "$1: the program does not stop"
+        sleep 0.05
+    done
+    type_text "jobs >$answer"
+    send Enter
+    tries=0
+    until grep -q "Stopped" "$answer" 2>/dev/null; do
         tries=$((tries + 1))
         [ "$tries" -lt 200 ] || fail "$1: the shell reports no stopped job"
         sleep 0.05
     done
-    screen | grep -q "Stopped (" && fail "$1: not stopped as by SIGTSTP"
+    grep -q "Stopped (" "$answer" && fail "$1: not stopped as by SIGTSTP"
     local state
     state=$(sed 's/.*) //' "/proc/$(program_pid)/stat")
     [ "${state%% *}" = T ] || fail "$1: the process is not stopped (state ${state%% *})"

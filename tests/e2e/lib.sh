@@ -11,9 +11,17 @@ tmux_() { tmux -L "$SOCKET" "$@"; }
 # Scratch files of the recorded runs below.
 RUN_DIR=$(mktemp -d)
 
+# A program the server's end hangs up on may still be saving its memory into a home under
+# RUN_DIR while the folder is removed, so the removal is tried again for a moment; what is
+# left of scratch files never fails a test.
 cleanup() {
     tmux_ kill-server 2>/dev/null || true
-    rm -rf "$RUN_DIR"
+    local tries=0
+    until rm -rf "$RUN_DIR" 2>/dev/null || [ "$tries" -ge 50 ]; do
+        tries=$((tries + 1))
+        sleep 0.02
+    done
+    return 0
 }
 
 # kill_server: ends this test's tmux server and waits until it is gone, so that a
