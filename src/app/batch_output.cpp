@@ -1,32 +1,28 @@
 #include "app/batch_output.h"
 
 #include <errno.h>
-#include <unistd.h>
+
+#include <string>
+
+#include "platform/write_all.h"
 
 namespace app {
 
 namespace {
 
+using platform::WriteAll;
+
 constexpr std::size_t kFlushSize = 1 << 16;
 
-// All of `text`, however many writes it takes; the errno of the failure, or 0.
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t put = write(fd, text.data(), text.size());
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
+std::string_view WithoutTrailingBlanks(std::string_view row) {
+    std::size_t end = row.find_last_not_of(' ');
+    return row.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
 }  // namespace
 
 void WriteRow(BatchOutput& out, std::string_view row) {
-    std::size_t end = row.find_last_not_of(' ');
-    out.Pending.append(row.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    out.Pending.append(WithoutTrailingBlanks(row));
     out.Pending.push_back('\n');
     if (out.Pending.size() >= kFlushSize) (void)FlushOutput(out);
 }
@@ -48,9 +44,7 @@ bool FlushOutput(BatchOutput& out) {
 
 void WriteErrorLine(BatchOutput& out, std::string_view text) {
     (void)FlushOutput(out);
-    std::string line(text);
-    std::size_t end = line.find_last_not_of(' ');
-    line.resize(end == std::string::npos ? 0 : end + 1);
+    std::string line(WithoutTrailingBlanks(text));
     line.push_back('\n');
     // Standard error that cannot take the line leaves nowhere to say so.
     (void)WriteAll(out.ErrorFd, line);

@@ -77,20 +77,6 @@ void CutTranscript(BatchRun& run) {
 }
 
 void WriteTranscript(BatchRun& run, const LinePlace& place) {
-    std::string_view text = run.Transcript;
-    if (text.find('\a') == std::string_view::npos) {
-        // No bell, no report: the rows go out as they stand, the typed line's row left out
-        // when empty (it always is), and so is the empty row after the last line end.
-        for (bool first = true;; first = false) {
-            std::size_t end = text.find('\n');
-            bool last = end == std::string_view::npos;
-            if (!(first || last) || !text.substr(0, end).empty()) {
-                WriteRow(run.Out, text.substr(0, end));
-            }
-            if (last) return;
-            text.remove_prefix(end + 1);
-        }
-    }
     CutTranscript(run);
     for (std::size_t i = 0; i < run.Rows.size(); ++i) {
         const TranscriptRow& row = run.Rows[i];

@@ -5,8 +5,7 @@
 
 namespace app {
 
-// The blank, "!", "%", "*", "+", "-", ".", "/", the digits, "@", the letters of both cases,
-// "[", "\", "]" and "^"; every other character is refused at the prompt.
+// state::kCommandChars as a set, for the line editor and the batch run's check of a line.
 const ui::CharSet& CommandChars();
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "finance/worksheet.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
+#include "state/undo_history.h"
 #include "toolkit/toolkit.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
@@ -40,7 +41,6 @@ constexpr const char* kBannerKeys =
 constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
 constexpr std::int16_t kMaxLineLength = 80;
-constexpr std::uint8_t kEsc = 27, kEnter = 13;
 
 enum class KeyTest { kExtendedScan, kAscii, kCommandChar };
 enum class KeyAction {
@@ -70,8 +70,8 @@ constexpr std::array<KeyRule, 9> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
     {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
     {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
-    {KeyTest::kAscii, kEsc, KeyAction::kExitQuestion},
-    {KeyTest::kAscii, kEnter, KeyAction::kEmptyLine},
+    {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
+    {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
     {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
     {KeyTest::kCommandChar, 0, KeyAction::kStartLine},
 }};
@@ -108,7 +108,7 @@ void EditAndProcessLine() {
 // number lies under it, then the worksheet reopens on that register's field. The copy and
 // the visit are one undo step.
 void RunWorksheetVisit() {
-    state::UndoableState before = BeginChange();
+    state::UndoableState before = state::UndoablePart(state::Calc);
     state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
     if (settings.PendingCopy) {
         settings.PendingCopy = false;
@@ -120,14 +120,14 @@ void RunWorksheetVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
-    EndChange(before);
+    RecordUndoStep(before);
 }
 
 // F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
 // number lies under it, then the cash-flow worksheet reopens on that field. The copy and the
 // visit are one undo step.
 void RunCashFlowVisit() {
-    state::UndoableState before = BeginChange();
+    state::UndoableState before = state::UndoablePart(state::Calc);
     state::CashFlowScreenRecord& screen = state::Calc.CashFlowScreen;
     if (screen.PendingCopy) {
         screen.PendingCopy = false;
@@ -137,7 +137,7 @@ void RunCashFlowVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
-    EndChange(before);
+    RecordUndoStep(before);
 }
 
 // F5: the schedule closes its own window.
@@ -225,10 +225,7 @@ void MainLoop() {
     platform::ClearWindow();
     // The first echo shows the top value; the line kept from the last run stays the one
     // that Up recalls.
-    std::string kept = state::Calc.PreviousLine;
-    state::Calc.CommandLine.clear();
-    engine::EvaluateLine();
-    state::Calc.PreviousLine = kept;
+    engine::EchoTop();
 
     while (!RunPass()) {
     }

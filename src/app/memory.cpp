@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/undo.h"
 #include "platform/platform.h"
 #include "platform/state_file.h"
 #include "state/calc_state.h"
@@ -145,15 +144,6 @@ void SaveMemory() {
     } else if (!platform::SaveStateFile(Memory.Path, text, reason)) {
         ShowNotice("Memory could not be saved: " + reason);
     }
-}
-
-state::UndoableState BeginChange() {
-    return state::UndoablePart(state::Calc);
-}
-
-void EndChange(const state::UndoableState& before) {
-    RecordUndoStep(before);
-    SaveMemory();
 }
 
 void ClearMemoryNotice() {

@@ -4,8 +4,6 @@
 // main window, until the next key.
 #pragma once
 
-#include "state/undo_history.h"
-
 namespace app {
 
 // Memory reads and writes nothing for the rest of the process (--no-memory). Call it
@@ -20,11 +18,6 @@ void LoadMemory();
 // Saves the kept state when it differs from what was last written or tried; a failed save
 // is shown on row 3 and tried again at the next change.
 void SaveMemory();
-
-// Around a screen that may change the state (the worksheet): the state before it, then one
-// undo step and a save when the screen changed anything.
-state::UndoableState BeginChange();
-void EndChange(const state::UndoableState& before);
 
 // Removes the row 3 notice, if any; the main loop calls it when a key arrives.
 void ClearMemoryNotice();

@@ -1,8 +1,6 @@
 // The steps live only as long as the run: they are not part of the memory file.
 #include "app/undo.h"
 
-#include <string>
-
 #include "engine/interpreter.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
@@ -34,12 +32,9 @@ void UndoLastStep() {
         return;
     }
     state::RestoreUndoablePart(before, state::Calc);
-    // The echo of an empty line, but Up still recalls the line before UNDO, so that a line
-    // undone for a typing slip can be fetched back and mended.
-    std::string previous = state::Calc.PreviousLine;
-    state::Calc.CommandLine.clear();
-    engine::EvaluateLine();
-    state::Calc.PreviousLine = previous;
+    // Up still recalls the line before UNDO, so that a line undone for a typing slip can be
+    // fetched back and mended.
+    engine::EchoTop();
 }
 
 }  // namespace app

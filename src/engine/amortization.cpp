@@ -9,6 +9,7 @@
 #include "display/number_input.h"
 #include "numeric/periodic_rate.h"
 #include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ bool StepPayment(const LoanSchedule& schedule, std::int32_t j, double balance,
 bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why) {
     const auto& registers = Calc.FinancialRegisters;
     double n = registers[state::kN];
-    if (!(n >= 1 && n <= kMaxSchedulePayments && n == std::trunc(n))) {
+    if (!state::IsWholeIn(n, 1, kMaxSchedulePayments)) {
         why = "N is not a whole number from 1 to 9999";
         return false;
     }
@@ -126,8 +127,8 @@ bool LoanTotals(LoanSchedule& schedule, std::int32_t first, std::int32_t last, d
         principalSum += payment.Principal;
         interestSum += payment.Interest;
     }
-    double p = static_cast<double>(principalSum), i = static_cast<double>(interestSum);
-    if (!std::isfinite(p) || !std::isfinite(i)) return false;
+    double p = 0, i = 0;
+    if (!state::KeepAsDouble(principalSum, p) || !state::KeepAsDouble(interestSum, i)) return false;
     principal = p;
     interest = i;
     return true;

@@ -1,7 +1,6 @@
 // The cash-flow words: CF0 CFJ NJ CLCF build the list in state::Calc.CashFlows, NPV NFV IRR
 // value it. A word that fails leaves the list as it was and puts its operand back; so does a
 // word whose operand was missing, rather than store the stand-in value of an empty stack.
-#include <cmath>
 #include <cstddef>
 
 #include "engine/word_results.h"
@@ -54,8 +53,7 @@ void SetCashFlowCount() {
     if (!PopOperand(n)) return;
     state::CashFlowListRecord& list = List();
     // A count is a whole number as typed: 2.5 periods is refused, not truncated.
-    bool whole = n == std::trunc(n) && state::TruncatesInto(n, 1, state::kMaxCashFlowCount);
-    if (list.GroupCount < 1 || !whole) {
+    if (list.GroupCount < 1 || !state::IsWholeIn(n, 1, state::kMaxCashFlowCount)) {
         Refuse(n);
         return;
     }

@@ -11,6 +11,10 @@ namespace engine {
 // echo of the top value, or the error report, ending with a line end. ErrorFlag is clear on
 // return.
 void EvaluateLine();
+// What an empty line shows: the top value in the current format, or the empty-stack marker,
+// and a line end. Unlike EvaluateLine it leaves CommandLine and PreviousLine alone, so Up
+// still recalls the line before.
+void EchoTop();
 // Runs the tokens of the first 255 characters of `line`; the top value at the end.
 double InterpretLine(const std::string& line);
 // Pushes a number token's value, honouring BracketState.

@@ -95,18 +95,32 @@ double InterpretLine(const std::string& line) {
     return 0.0;
 }
 
-void EvaluateLine() {
-    state::Calc.ErrorFlag = false;
-    std::string& line = state::Calc.CommandLine;
-    line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
-    state::Calc.PreviousLine = line;
-    double top = InterpretLine(line);
+namespace {
+
+// The echo of a line interpreted to its end; a failed line (or an empty stack, whose
+// marker is already written) shows nothing more.
+void EchoResult(double top) {
     if (state::Calc.ErrorFlag) {
         state::Calc.ErrorFlag = false;
         return;
     }
     display::WriteValue(top);
     platform::WriteLineEnd();
+}
+
+}  // namespace
+
+void EvaluateLine() {
+    state::Calc.ErrorFlag = false;
+    std::string& line = state::Calc.CommandLine;
+    line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
+    state::Calc.PreviousLine = line;
+    EchoResult(InterpretLine(line));
+}
+
+void EchoTop() {
+    state::Calc.ErrorFlag = false;
+    EchoResult(InterpretLine(""));
 }
 
 }  // namespace engine

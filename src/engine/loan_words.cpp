@@ -1,7 +1,6 @@
 // The loan words AMORT and BAL read the schedule of the loan in the financial registers. A
 // payment number is a whole number as typed (2.5 is refused, not truncated), and a failure
 // puts the operands back as they were popped.
-#include <cmath>
 #include <string>
 
 #include "engine/amortization.h"
@@ -15,7 +14,7 @@ namespace engine {
 namespace {
 
 bool PaymentNumber(double k, std::int32_t lo, std::int32_t hi, std::int32_t& out) {
-    if (!(k == std::trunc(k)) || !state::TruncatesInto(k, lo, hi)) return false;
+    if (!state::IsWholeIn(k, lo, hi)) return false;
     out = state::Trunc(k);
     return true;
 }

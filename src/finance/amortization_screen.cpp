@@ -37,8 +37,6 @@ constexpr int kNumberLastColumn = 9;
 constexpr int kBarColumn = 11;
 constexpr std::array<int, 3> kValueColumns = {11, 28, 45};
 constexpr int kValueWidth = 16;
-constexpr std::uint8_t kAsciiTab = 9;
-constexpr std::uint8_t kAsciiEsc = 27;
 constexpr std::uint8_t kInterestShade = 178;   // ▓
 constexpr std::uint8_t kPrincipalShade = 176;  // ░
 // Both as long, so that each covers the other; shorter than the row, since a character in the
@@ -234,8 +232,8 @@ void ScheduleLoop(ScheduleView& view) {
             ShowTable(view);
         }
         ui::KeyEvent key = ui::WaitKeyEvent();
-        if (key.Ascii == kAsciiEsc) return;
-        if (key.Ascii == kAsciiTab) {
+        if (key.Ascii == ui::kAsciiEsc) return;
+        if (key.Ascii == ui::kAsciiTab) {
             // Back in the table, the year reached in the chart starts the page.
             view.Chart = !view.Chart;
             if (!view.Chart) view.Top = view.Current;

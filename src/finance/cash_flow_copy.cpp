@@ -3,7 +3,6 @@
 // before F4 left the field; a refusal leaves both where they are.
 #include <cstdint>
 
-#include "display/number_format.h"
 #include "engine/interpreter.h"
 #include "engine/word_results.h"
 #include "finance/cash_flow_items.h"
@@ -26,25 +25,12 @@ bool Store(int item, double value) {
         return true;
     }
     if (FlowColumnOf(item) == kRowCount) {
-        if (state::Frac(value) != 0.0 ||
-            !state::TruncatesInto(value, 1, state::kMaxCashFlowCount)) {
-            return false;
-        }
+        if (!state::IsWholeIn(value, 1, state::kMaxCashFlowCount)) return false;
         list.Groups[static_cast<std::size_t>(row)].Count = static_cast<std::int16_t>(value);
         return true;
     }
     (row == 0 ? list.CF0 : list.Groups[static_cast<std::size_t>(row)].Value) = value;
     return true;
-}
-
-// The top value as the line interpreter echoes it, or its empty-stack marker.
-void EchoTop() {
-    double top = engine::InterpretLine("");
-    if (!Calc.ErrorFlag) {
-        display::WriteValue(top);
-        platform::WriteLineEnd();
-    }
-    Calc.ErrorFlag = false;
 }
 
 }  // namespace
@@ -58,7 +44,7 @@ void StoreCashFlowCopy() {
         if (item >= 0 && Store(item, value)) {
             stack.Depth = static_cast<std::int16_t>(stack.Depth - 2);
             Calc.CashFlowScreen.Item = static_cast<std::int16_t>(item);
-            EchoTop();
+            engine::EchoTop();
             return;
         }
     }

@@ -28,9 +28,6 @@ namespace {
 using state::Calc;
 
 constexpr int kLeave = -1;
-constexpr std::uint8_t kAsciiTab = 9;
-constexpr std::uint8_t kAsciiEnter = 13;
-constexpr std::uint8_t kAsciiEsc = 27;
 constexpr ui::FieldResultCode kF4 = platform::kScanF1 + 3;
 constexpr ui::FieldResultCode kAddKey = platform::kScanF1 + 6;     // F7
 constexpr ui::FieldResultCode kRemoveKey = platform::kScanF1 + 7;  // F8
@@ -119,7 +116,7 @@ void Solve(CashFlowResult which, CashFlowResults& results) {
 // The move a key makes from a highlighted item, or kLeave when it is no move.
 int MoveFor(const ui::KeyEvent& key, int item) {
     // Tab and Shift-Tab share their scan code; only the character tells them apart.
-    if (key.Ascii == kAsciiTab) return NextItem(item);
+    if (key.Ascii == ui::kAsciiTab) return NextItem(item);
     if (!key.Extended) return kLeave;
     switch (key.Scan) {
         case platform::kScanRight:
@@ -159,9 +156,9 @@ int RunLabel(int item, CashFlowResults& results) {
     for (;;) {
         ShowItemHighlighted(place.Column, place.Row, text);
         ui::KeyEvent key = ui::WaitKeyEvent();
-        if (key.Ascii == kAsciiEsc) return kLeave;
+        if (key.Ascii == ui::kAsciiEsc) return kLeave;
         int next = kLeave;
-        if (key.Ascii == kAsciiEnter) {
+        if (key.Ascii == ui::kAsciiEnter) {
             if (row < 0) {
                 Solve(static_cast<CashFlowResult>(item - ResultItem(kNpvResult)), results);
                 continue;
@@ -208,23 +205,17 @@ void EditCount(int row, int windowRow, ui::FieldResultCode& result) {
 // One edit of the field `item`; returns whether its value changed.
 bool EditField(int item, ui::FieldResultCode& result) {
     int row = FlowRowOf(item);
-    state::CashFlowListRecord before = List();
-    if (row < 0) {
-        EditRealValue(kFlowValueColumn, kRateRow, kWindowColumns, List().Rate, result);
-    } else if (FlowColumnOf(item) == kRowCount) {
+    if (row >= 0 && FlowColumnOf(item) == kRowCount) {
+        std::int16_t before = Group(row).Count;
         EditCount(row, FlowWindowRow(row), result);
-    } else {
-        double& value = row == 0 ? List().CF0 : Group(row).Value;
-        EditRealValue(kFlowValueColumn, FlowWindowRow(row), kFlowValueLastColumn, value, result);
+        return Group(row).Count != before;
     }
-    const state::CashFlowListRecord& after = List();
-    bool same = before.CF0 == after.CF0 && before.Rate == after.Rate;
-    for (int j = 1; j <= after.GroupCount && same; ++j) {
-        const auto& a = before.Groups[static_cast<std::size_t>(j)];
-        const auto& b = after.Groups[static_cast<std::size_t>(j)];
-        same = a.Value == b.Value && a.Count == b.Count;
-    }
-    return !same;
+    double& value = row < 0 ? List().Rate : row == 0 ? List().CF0 : Group(row).Value;
+    double before = value;
+    int windowRow = row < 0 ? kRateRow : FlowWindowRow(row);
+    EditRealValue(kFlowValueColumn, windowRow, row < 0 ? kWindowColumns : kFlowValueLastColumn,
+                  value, result);
+    return value != before;
 }
 
 // A value, count or the rate: edited until the key that ended the edit moves on or leaves.

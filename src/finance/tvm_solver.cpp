@@ -9,13 +9,13 @@
 // the solve as a failure.
 #include "finance/tvm_solver.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "numeric/elementary.h"
 #include "numeric/periodic_rate.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
+#include "state/rounding.h"
 
 namespace finance {
 
@@ -40,32 +40,14 @@ bool PaymentsAtEnd() {
     return Calc.WorksheetSettings.PaymentTiming == 1;
 }
 
-// Rounds an extended value to the double it is kept as; false when no finite double holds it.
-bool Keep(Extended v, double& out) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(DBL_MAX)) return false;
-    out = static_cast<double>(v);
-    return true;
-}
-
 bool Quotient(Extended numerator, Extended divisor, double& out) {
     if (divisor == 0) return false;
-    return Keep(numerator / divisor, out);
+    return state::KeepAsDouble(numerator / divisor, out);
 }
 
 bool Logarithm(Extended x, Extended& out) {
     if (!(x > 0) || !std::isfinite(x)) return false;
     out = std::log(x);
-    return true;
-}
-
-// A non-integral power of a negative number is the exponential of the logarithm of a negative
-// value: it has no real value, so the solve fails here, before Power would write its message
-// over the worksheet.
-bool Raise(double base, double exponent, double& out) {
-    if (base < 0 && !numeric::IsInteger(exponent)) return false;
-    double p = numeric::Power(base, exponent);
-    if (!std::isfinite(p)) return false;
-    out = p;
     return true;
 }
 
@@ -79,10 +61,11 @@ bool PeriodicRate(double& r) {
 // g = (1 + r)^N - 1: the growth of one unit over the N periods.
 bool Growth(double r, double& g) {
     double p = 0;
-    if (!Raise(static_cast<double>(1 + static_cast<Extended>(r)), Register(state::kN), p)) {
+    if (!numeric::RealPower(static_cast<double>(1 + static_cast<Extended>(r)), Register(state::kN),
+                            p)) {
         return false;
     }
-    return Keep(static_cast<Extended>(p) - 1, g);
+    return state::KeepAsDouble(static_cast<Extended>(p) - 1, g);
 }
 
 // b: what one unit of payment per period is worth against the growth g.
@@ -94,7 +77,7 @@ bool PaymentFactor(double r, double& b) {
 // s = PMT * b, with b from PaymentFactor.
 bool PaymentSum(double r, double& b, double& s) {
     if (!PaymentFactor(r, b)) return false;
-    return Keep(static_cast<Extended>(Register(state::kPMT)) * b, s);
+    return state::KeepAsDouble(static_cast<Extended>(Register(state::kPMT)) * b, s);
 }
 
 bool SolveN(double& result) {
@@ -129,7 +112,7 @@ bool SolveFV(double& result) {
     double r = 0, g = 0, b = 0, s = 0;
     if (!PeriodicRate(r) || !Growth(r, g) || !PaymentSum(r, b, s)) return false;
     Extended pv = Register(state::kPV);
-    return Keep(-((pv + s) * g + pv), result);
+    return state::KeepAsDouble(-((pv + s) * g + pv), result);
 }
 
 // With no payments the sum grows from PV to FV in N periods: r = (-FV / PV)^(1 / N) - 1.
@@ -141,8 +124,8 @@ bool SingleSumRate(double& r) {
     if (!Quotient(-static_cast<Extended>(Register(state::kFV)), pv, ratio)) return false;
     // A ratio that is not positive (PV and FV of the same sign, or FV 0) has no real root.
     if (!(ratio > 0)) return false;
-    if (!Quotient(1, n, exponent) || !Raise(ratio, exponent, p)) return false;
-    return Keep(static_cast<Extended>(p) - 1, r);
+    if (!Quotient(1, n, exponent) || !numeric::RealPower(ratio, exponent, p)) return false;
+    return state::KeepAsDouble(static_cast<Extended>(p) - 1, r);
 }
 
 // One pass of Newton's iteration on the cash-flow equation: r' = r - f / d, for r > 0.
@@ -153,11 +136,11 @@ bool NewtonStep(double r, double& next) {
     Extended fv = Register(state::kFV);
     if (!Growth(r, g) || !PaymentSum(r, b, s)) return false;
     if (!Quotient(1 + static_cast<Extended>(g), 1 + static_cast<Extended>(r), q)) return false;
-    if (!Keep((pv + s) * g + pv + fv, f)) return false;
+    if (!state::KeepAsDouble((pv + s) * g + pv + fv, f)) return false;
     // The slope is exact for payments at the end and serves unchanged for the beginning.
-    if (!Keep((pv + s) * n * q - static_cast<Extended>(g) * s / r, d)) return false;
+    if (!state::KeepAsDouble((pv + s) * n * q - static_cast<Extended>(g) * s / r, d)) return false;
     if (d == 0) return false;
-    return Keep(static_cast<Extended>(r) - static_cast<Extended>(f) / d, next);
+    return state::KeepAsDouble(static_cast<Extended>(r) - static_cast<Extended>(f) / d, next);
 }
 
 bool IteratedRate(double& r) {
@@ -168,7 +151,7 @@ bool IteratedRate(double& r) {
     if (t == 0) return false;
     Extended divisor = pmt * n * n * n;
     if (divisor == 0) return false;
-    if (!Keep(std::fabs(t / divisor) + std::fabs(pmt / t), r)) return false;
+    if (!state::KeepAsDouble(std::fabs(t / divisor) + std::fabs(pmt / t), r)) return false;
     for (int pass = 0; pass < kMaxRatePasses && r > 0; ++pass) {
         double next = 0;
         if (!NewtonStep(r, next)) return false;
@@ -188,13 +171,13 @@ bool NominalRate(double r, double& result) {
     double p = 0;
     if (!Discrete()) {
         Extended logGrowth = 0;
-        if (!Raise(base, settings.PF, p) || !Logarithm(p, logGrowth)) return false;
-        return Keep(100 * logGrowth, result);
+        if (!numeric::RealPower(base, settings.PF, p) || !Logarithm(p, logGrowth)) return false;
+        return state::KeepAsDouble(100 * logGrowth, result);
     }
     if (settings.CF == 0) return false;
     double exponent = static_cast<double>(settings.PF) / settings.CF;
-    if (!Raise(base, exponent, p)) return false;
-    return Keep((static_cast<Extended>(p) - 1) * 100 * settings.CF, result);
+    if (!numeric::RealPower(base, exponent, p)) return false;
+    return state::KeepAsDouble((static_cast<Extended>(p) - 1) * 100 * settings.CF, result);
 }
 
 bool SolveI(double& result) {

@@ -89,9 +89,6 @@ constexpr std::array<FieldMoves, 7> kFieldMoves = {{
     {15, 13, 1, 1, 14, 1},
 }};
 
-constexpr std::uint8_t kAsciiTab = 9;
-constexpr std::uint8_t kAsciiEnter = 13;
-constexpr std::uint8_t kAsciiEsc = 27;
 constexpr ui::FieldResultCode kF3 = 61;
 
 template <typename Moves, std::size_t N>
@@ -148,7 +145,7 @@ void CarryOut(const Item& item) {
 // The state a move key leads to, or kLeave when the key is no move.
 State MoveFor(const ui::KeyEvent& key, const ItemMoves& moves) {
     // Tab and Shift-Tab share their scan code; only the character tells them apart.
-    if (key.Ascii == kAsciiTab) return moves.TabOrRight;
+    if (key.Ascii == ui::kAsciiTab) return moves.TabOrRight;
     if (!key.Extended) return kLeave;
     switch (key.Scan) {
         case platform::kScanShiftTab:
@@ -174,8 +171,8 @@ State RunHighlightedItem(State state) {
         ShowItemHighlighted(item.Column, item.Row, ItemText(item));
         for (;;) {
             ui::KeyEvent key = ui::WaitKeyEvent();
-            if (key.Ascii == kAsciiEsc) return kLeave;
-            if (key.Ascii == kAsciiEnter) break;
+            if (key.Ascii == ui::kAsciiEsc) return kLeave;
+            if (key.Ascii == ui::kAsciiEnter) break;
             State next = MoveFor(key, moves);
             if (next != kLeave) {
                 ShowItemNormal(item.Column, item.Row, ItemText(item));

@@ -6,9 +6,10 @@
 #include "numeric/cash_flow.h"
 
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
+
+#include "state/rounding.h"
 
 namespace numeric {
 
@@ -71,12 +72,6 @@ bool LogGrowth(double ratePercent, Extended& logGrowth) {
     if (!(ratePercent > -100.0) || !std::isfinite(ratePercent)) return false;
     logGrowth = std::log1p(static_cast<Extended>(ratePercent) / 100);
     return std::isfinite(logGrowth);
-}
-
-bool Keep(Extended v, double& out) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(DBL_MAX)) return false;
-    out = static_cast<double>(v);
-    return true;
 }
 
 // A value with the sign of the net present value at the rate, finite for every rate above
@@ -253,7 +248,7 @@ std::int32_t LastCashFlowPeriod(const CashFlowListRecord& list) {
 bool NetPresentValue(const CashFlowListRecord& list, double ratePercent, double& npv) {
     Extended logGrowth = 0;
     if (!LogGrowth(ratePercent, logGrowth)) return false;
-    return Keep(PowerSum(list, -logGrowth, Direction::kPresent), npv);
+    return state::KeepAsDouble(PowerSum(list, -logGrowth, Direction::kPresent), npv);
 }
 
 bool NetFutureValue(const CashFlowListRecord& list, double ratePercent, double& nfv) {
@@ -261,7 +256,7 @@ bool NetFutureValue(const CashFlowListRecord& list, double ratePercent, double& 
     if (!LogGrowth(ratePercent, logGrowth)) return false;
     // Summed from the last period backwards rather than as NPV * (1 + r)^T, so a future
     // value within range never fails for a present value that would not be.
-    return Keep(PowerSum(list, logGrowth, Direction::kFuture), nfv);
+    return state::KeepAsDouble(PowerSum(list, logGrowth, Direction::kFuture), nfv);
 }
 
 // Where the tangent of the value at rate 0 meets 0, as a magnitude in percent for the coarse

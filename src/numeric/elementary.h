@@ -22,6 +22,10 @@ double Log10(double x);
 // "*** power: invalid arguments ***" and a line end and yields 0.0. Results beyond the
 // double range come back infinite.
 double Power(double x, double y);
+// x raised to y when that has a finite real value; false, with no message written and `out`
+// left alone, for a non-integral power of a negative number (which Power would report over
+// whatever screen is open) and for a result beyond the double range.
+bool RealPower(double x, double y, double& out);
 // Whether y is a whole number of magnitude below 2147483647.
 bool IsInteger(double y);
 // -1 for an odd n, +1 for an even one.

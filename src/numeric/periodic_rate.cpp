@@ -3,22 +3,16 @@
 // register.
 #include "numeric/periodic_rate.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "numeric/elementary.h"
+#include "state/rounding.h"
 
 namespace numeric {
 
 namespace {
 
 using Extended = long double;
-
-bool Keep(Extended v, double& out) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(DBL_MAX)) return false;
-    out = static_cast<double>(v);
-    return true;
-}
 
 }  // namespace
 
@@ -32,16 +26,14 @@ bool PeriodicRate(double nominalPercent, const state::WorksheetSettingsRecord& s
         return true;
     }
     if (settings.PF == 0) return false;
-    if (settings.CompoundingMode != 1) return Keep(std::exp(i / settings.PF) - 1, rate);
+    if (settings.CompoundingMode != 1) {
+        return state::KeepAsDouble(std::exp(i / settings.PF) - 1, rate);
+    }
     if (settings.CF == 0) return false;
     double periods = static_cast<double>(settings.CF) / settings.PF;
-    double base = static_cast<double>(1 + i / settings.CF);
-    // A non-integral power of a negative base has no real value; Power would write its
-    // message over whatever screen is open.
-    if (base < 0 && !IsInteger(periods)) return false;
-    double p = Power(base, periods);
-    if (!std::isfinite(p)) return false;
-    return Keep(static_cast<Extended>(p) - 1, rate);
+    double p = 0;
+    if (!RealPower(static_cast<double>(1 + i / settings.CF), periods, p)) return false;
+    return state::KeepAsDouble(static_cast<Extended>(p) - 1, rate);
 }
 
 }  // namespace numeric

@@ -42,4 +42,12 @@ double Power(double x, double y) {
     return 0.0;
 }
 
+bool RealPower(double x, double y, double& out) {
+    if (x < 0.0 && !IsInteger(y)) return false;
+    double p = Power(x, y);
+    if (!std::isfinite(p)) return false;
+    out = p;
+    return true;
+}
+
 }  // namespace numeric

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/write_all.h"
+
 namespace platform {
 
 namespace {
@@ -42,18 +44,6 @@ bool MakeFolders(const std::string& folder, std::string& reason) {
         }
         if (slash == std::string::npos) return true;
     }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // A new, empty file of its own in `folder`: the process id keeps two running programs
@@ -186,8 +176,8 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
     int fd = CreateTemporary(path.Folder, temporary, reason);
     if (fd < 0) return false;
     bool ok = true;
-    if (!WriteAll(fd, text)) {
-        reason = Because("cannot write the new file", errno);
+    if (int error = WriteAll(fd, text); error != 0) {
+        reason = Because("cannot write the new file", error);
         ok = false;
     } else if (fsync(fd) != 0) {
         reason = Because("cannot flush the new file", errno);

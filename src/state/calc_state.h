@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace state {
 
@@ -58,6 +59,11 @@ struct CashFlowScreenRecord {
     std::int16_t TopRow = 0;   // the flow row shown first (0 is CF0)
     bool PendingCopy = false;  // F4 left a field for the calculator
 };
+
+// The characters a command line is made of: what the prompt lets a user start a line with
+// and type in it. Every other character is refused there.
+constexpr std::string_view kCommandChars =
+    " !%*+-./0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^abcdefghijklmnopqrstuvwxyz";
 
 // Financial register numbers, as FinancialRegisters is indexed.
 enum FinancialRegister : int { kN = 1, kI = 2, kPV = 3, kPMT = 4, kFV = 5 };

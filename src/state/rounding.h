@@ -3,6 +3,7 @@
 // undefined.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,6 +41,19 @@ inline std::int32_t Round(double v) {
 inline bool TruncatesInto(double v, double lo, double hi) {
     double t = std::trunc(v);
     return t >= lo && t <= hi;
+}
+
+// Whether v is a whole number as it stands (2.5 is not truncated into one) within [lo, hi].
+inline bool IsWholeIn(double v, double lo, double hi) {
+    return v == std::trunc(v) && TruncatesInto(v, lo, hi);
+}
+
+// Rounds an extended intermediate to the double it is kept as; false, with `out` left alone,
+// when no finite double holds it.
+inline bool KeepAsDouble(long double v, double& out) {
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<long double>(DBL_MAX)) return false;
+    out = static_cast<double>(v);
+    return true;
 }
 
 }  // namespace state

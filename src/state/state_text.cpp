@@ -33,10 +33,7 @@ constexpr std::array<std::string_view, 5> kFinancialNames{"N", "I", "PV", "PMT",
 
 // What the prompt lets a user type; anything else in a kept line came from somewhere else.
 bool IsCommandChar(char c) {
-    if (c >= '0' && c <= '9') return true;
-    if (c >= 'A' && c <= 'Z') return true;
-    if (c >= 'a' && c <= 'z') return true;
-    return std::string_view(" !%*+-./@[\\]^").find(c) != std::string_view::npos;
+    return kCommandChars.find(c) != std::string_view::npos;
 }
 
 // ---- Writing --------------------------------------------------------------------------------

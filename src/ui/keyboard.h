@@ -15,6 +15,11 @@ struct KeyEvent {
     std::uint8_t Shift = 0;  // shift-state byte; read by nothing
 };
 
+// The characters of the keys that screens act on by their character.
+constexpr std::uint8_t kAsciiTab = 9;
+constexpr std::uint8_t kAsciiEnter = 13;
+constexpr std::uint8_t kAsciiEsc = 27;
+
 // How an edit ended: 0 Enter, 1 Esc, 2 Ctrl-C, 3 Up, 4 Down, 5 Tab, 6 Shift-Tab, 59..68
 // F1..F10; -1 while a typed field's text is invalid. One process-wide variable receives the
 // end of every edit of the command line and of the worksheet's fields.
