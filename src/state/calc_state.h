@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace state {
 
@@ -60,6 +62,32 @@ struct CashFlowScreenRecord {
     bool PendingCopy = false;  // F4 left a field for the calculator
 };
 
+// The statistics list: up to kMaxStatPoints points, all of one kind, set by the first point.
+// The points are shared, never changed in place: a change puts a new list in their place, so
+// that a snapshot of the state (an undo step, the memory's last save) keeps the list it saw
+// by holding on to it, and an unchanged list is told by its address alone.
+constexpr int kMaxStatPoints = 999;
+
+enum class StatKind : std::uint8_t { kNone = 0, kOneVariable = 1, kTwoVariable = 2 };
+
+struct StatPoint {
+    double X = 0.0;
+    double Y = 0.0;  // 0 in a one-variable list
+};
+
+struct StatListRecord {
+    StatKind Kind = StatKind::kNone;                       // kNone exactly when there are no points
+    std::shared_ptr<const std::vector<StatPoint>> Points;  // null or empty when there are none
+};
+
+// Where the statistics screen was left, so that it reopens there. Only for this run.
+struct StatScreenRecord {
+    std::int16_t Item = 0;     // the current item, as the screen numbers them
+    std::int16_t TopRow = 0;   // the point row shown first (0-based)
+    bool TwoVariable = false;  // the kind F7 gives the first point of an empty list
+    bool ShowPlot = false;     // the picture, not the list, was on view
+};
+
 // The characters a command line is made of: what the prompt lets a user start a line with
 // and type in it. Every other character is refused there.
 constexpr std::string_view kCommandChars =
@@ -78,6 +106,8 @@ struct CalcState {
     WorksheetSettingsRecord WorksheetSettings;
     CashFlowListRecord CashFlows;
     CashFlowScreenRecord CashFlowScreen;
+    StatListRecord Stats;
+    StatScreenRecord StatScreen;
     std::string CommandLine;
     std::string PreviousLine;
 };

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "state/stat_list.h"
+
 namespace state {
 
 namespace {
@@ -59,6 +61,7 @@ void CopyUndoable(const From& from, To& to) {
     to.BracketState = from.BracketState;
     to.WorksheetSettings = from.WorksheetSettings;
     to.CashFlows = from.CashFlows;
+    to.Stats = from.Stats;
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
              SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
-             SameCashFlows(a.CashFlows, b.CashFlows));
+             SameCashFlows(a.CashFlows, b.CashFlows) && state::SameStatList(a.Stats, b.Stats));
 }
 
 void ClearUndo(UndoHistory& history) {

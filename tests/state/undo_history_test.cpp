@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/stat_list.h"
+
 namespace {
 
 using state::UndoableState;
@@ -55,6 +57,28 @@ TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     EXPECT_TRUE(changed([](state::CalcState& c) { c.WorksheetSettings.WorksheetField = 4; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.GroupCount = 1; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.Rate = 1; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) {
+        state::AppendStatPoint(c.Stats, state::StatKind::kOneVariable, {1, 0});
+    }));
+}
+
+// A snapshot shares the list; a change after it puts a new list in place and the snapshot
+// keeps the old one. Equal lists built apart are the same to undo and to the memory.
+TEST(UndoHistory, ASnapshotKeepsTheStatisticsListItSaw) {
+    state::CalcState calc;
+    state::AppendStatPoint(calc.Stats, state::StatKind::kTwoVariable, {1, 2});
+    UndoableState before = state::UndoablePart(calc);
+    EXPECT_EQ(before.Stats.Points, calc.Stats.Points) << "shared, not copied";
+    state::AppendStatPoint(calc.Stats, state::StatKind::kTwoVariable, {3, 4});
+    EXPECT_TRUE(state::UndoableDiffers(before, state::UndoablePart(calc)));
+    ASSERT_EQ(state::StatCount(before.Stats), 1);
+    ASSERT_TRUE(state::RemoveStatPoint(calc.Stats, state::StatKind::kTwoVariable, {3, 4}));
+    EXPECT_NE(before.Stats.Points, calc.Stats.Points);
+    EXPECT_FALSE(state::UndoableDiffers(before, state::UndoablePart(calc)));
+    ASSERT_TRUE(state::ReplaceStatPoint(calc.Stats, 0, {-0.0, 2}));
+    EXPECT_TRUE(state::UndoableDiffers(before, state::UndoablePart(calc))) << "bit for bit";
+    state::RestoreUndoablePart(before, calc);
+    EXPECT_EQ(calc.Stats.Points, before.Stats.Points);
 }
 
 TEST(UndoHistory, RestoringLeavesTheLinesAndThePendingCopyAlone) {
