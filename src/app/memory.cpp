@@ -13,6 +13,7 @@
 #include "platform/state_file.h"
 #include "state/calc_state.h"
 #include "state/state_text.h"
+#include "state/undo_history.h"
 
 namespace app {
 
@@ -28,6 +29,11 @@ struct MemoryRecord {
     std::string RowUnderNotice;  // row 3's cells as they were before the notice
     platform::StatePath Path;
     std::string LastTried;  // the text last written or tried
+    // What LastTried was made from: the undoable part and the line are everything the text
+    // keeps, so that a pass that changed neither is told at once, without writing the text.
+    state::UndoableState LastPart;
+    std::string LastPrevious;
+    state::StatSectionCache StatSection;  // an unchanged list is not encoded again
 };
 
 MemoryRecord Memory;
@@ -81,7 +87,7 @@ void ReadSavedState() {
             TurnOff(reason);
             return;
         case platform::StateFileRead::kTooLarge:
-            SetAside("larger than 64 KiB");
+            SetAside("larger than " + std::string(state::kMaxStateTextName));
             return;
         case platform::StateFileRead::kRead:
             break;
@@ -101,6 +107,17 @@ void ReadSavedState() {
             SetAside(result.Reason);
             return;
     }
+}
+
+// The state LastTried is (or, before a save, is about to be) the text of.
+void NoteTried() {
+    Memory.LastPart = state::UndoablePart(state::Calc);
+    Memory.LastPrevious = state::Calc.PreviousLine;
+}
+
+bool KeptStateChanged() {
+    return state::UndoableDiffers(Memory.LastPart, state::UndoablePart(state::Calc)) ||
+           Memory.LastPrevious != state::Calc.PreviousLine;
 }
 
 }  // namespace
@@ -125,14 +142,17 @@ void LoadMemory() {
     Memory.Active = true;
     // With no file (or one set aside) the start values count as written: nothing is saved
     // until something changes.
-    Memory.LastTried = state::WriteStateText(state::Calc);
+    Memory.StatSection = {};
+    Memory.LastTried = state::WriteStateText(state::Calc, Memory.StatSection);
     ReadSavedState();
+    NoteTried();
     if (Memory.Active) platform::RemoveStaleNewFiles(Memory.Path);
 }
 
 void SaveMemory() {
-    if (!Memory.Active) return;
-    std::string text = state::WriteStateText(state::Calc);
+    if (!Memory.Active || !KeptStateChanged()) return;
+    NoteTried();
+    std::string text = state::WriteStateText(state::Calc, Memory.StatSection);
     if (text == Memory.LastTried) return;
     Memory.LastTried = text;
     // A state the reader would refuse is not written, so the file never needs setting aside.

@@ -8,7 +8,9 @@
 //   bracket B, cf X, pf X, compounding X, timing X, field X
 //   cf0 BITS DECIMAL, rate BITS DECIMAL
 //   groups G                     then G lines "group K BITS DECIMAL COUNT"
-//   the later sections           each only when it holds other than the start values
+//   the later sections           each only when it holds other than the start values:
+//     stats one|two N            the statistics list, then N lines
+//                                "stat K XBITS XDECIMAL" (one) or "... YBITS YDECIMAL" (two)
 //   previous [TEXT]
 //   end
 //
@@ -24,6 +26,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "state/stat_list.h"
 
 namespace state {
 
@@ -67,19 +71,56 @@ std::string ValueFields(double v) {
     return BitsText(v) + " " + DecimalText(v);
 }
 
+constexpr std::string_view kStatsKey = "stats";
+constexpr std::string_view kOneVariable = "one";
+constexpr std::string_view kTwoVariable = "two";
+
+std::string StatSectionText(const StatListRecord& list) {
+    std::string text;
+    std::span<const StatPoint> points = StatPoints(list);
+    if (points.empty()) return text;
+    bool pairs = list.Kind == StatKind::kTwoVariable;
+    text.reserve(points.size() * 96 + 16);
+    text.append(kStatsKey).push_back(' ');
+    text.append(pairs ? kTwoVariable : kOneVariable).push_back(' ');
+    AddLine(text, std::to_string(points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        text.append("stat ").append(std::to_string(k + 1)).push_back(' ');
+        text.append(ValueFields(points[k].X));
+        if (pairs) text.append(" ").append(ValueFields(points[k].Y));
+        text.push_back('\n');
+    }
+    return text;
+}
+
+const std::string& CachedStatSection(const StatListRecord& list, StatSectionCache& cache) {
+    if (!cache.Valid || !SameStatList(cache.List, list)) {
+        cache.Text = StatSectionText(list);
+        cache.List = list;
+        cache.Valid = true;
+    }
+    return cache.Text;
+}
+
 // The sections that came after version 1, in their fixed order. Each is written only when it
 // holds something other than its start values, so that a state that uses none of them is
 // written exactly as version 1 wrote it.
-std::string LaterSectionsText(const CalcState& /*calc*/) {
+std::string LaterSectionsText(const CalcState& calc, StatSectionCache& cache) {
     std::string text;
+    text.append(CachedStatSection(calc.Stats, cache));
     return text;
 }
 
 }  // namespace
 
 std::string WriteStateText(const CalcState& calc) {
+    StatSectionCache cache;
+    return WriteStateText(calc, cache);
+}
+
+std::string WriteStateText(const CalcState& calc, StatSectionCache& cache) {
     std::string text;
-    std::string later = LaterSectionsText(calc);
+    std::string later = LaterSectionsText(calc, cache);
     AddLine(text, std::string(kStateTextMagic) + " " + (later.empty() ? "1" : "2"));
     const ValueStackRecord& stack = calc.ValueStack;
     AddLine(text, "depth " + std::to_string(stack.Depth));
@@ -113,6 +154,7 @@ std::string WriteStateText(const CalcState& calc) {
         AddLine(text, "group " + std::to_string(g) + " " + ValueFields(group.Value) + " " +
                           std::to_string(group.Count));
     }
+    text.append(later);
     AddLine(text, calc.PreviousLine.empty() ? "previous" : "previous " + calc.PreviousLine);
     AddLine(text, "end");
     return text;
@@ -325,11 +367,46 @@ bool ReadCashFlows(LineReader& reader, CashFlowListRecord& flows) {
     return true;
 }
 
+// Whether the next line starts with the word `key`.
+bool NextLineIs(const LineReader& reader, std::string_view key) {
+    if (reader.Next >= reader.Lines.size()) return false;
+    std::string_view line = reader.Lines[reader.Next];
+    return line.substr(0, key.size()) == key && line.size() > key.size() && line[key.size()] == ' ';
+}
+
+bool ReadStatSection(LineReader& reader, StatListRecord& list) {
+    if (!NextLineIs(reader, kStatsKey)) return true;
+    auto words = TakeLine(reader, kStatsKey, 2);
+    if (!words) return false;
+    std::string_view kind = (*words)[0];
+    if (kind != kOneVariable && kind != kTwoVariable) {
+        return Fail(reader, "the statistics list is neither one nor two");
+    }
+    bool pairs = kind == kTwoVariable;
+    long count = 0;
+    if (!ParseInteger(reader, (*words)[1], 1, kMaxStatPoints, count, "the point count")) {
+        return false;
+    }
+    std::vector<StatPoint> points(static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        auto point = TakeLine(reader, "stat", pairs ? 5 : 3);
+        if (!point) return false;
+        if ((*point)[0] != std::to_string(k + 1)) return Fail(reader, "bad point number");
+        if (!ParseValue(reader, (*point)[1], (*point)[2], points[k].X) ||
+            (pairs && !ParseValue(reader, (*point)[3], (*point)[4], points[k].Y))) {
+            return false;
+        }
+    }
+    list.Kind = pairs ? StatKind::kTwoVariable : StatKind::kOneVariable;
+    list.Points = std::make_shared<const std::vector<StatPoint>>(std::move(points));
+    return true;
+}
+
 // The sections after version 1, each recognised by its first word; an absent one keeps its
 // start values. Whether they may stand in a file of version 1 is settled by the final
 // comparison with what the writer makes of the state read.
-bool ReadLaterSections(LineReader& /*reader*/, CalcState& /*calc*/) {
-    return true;
+bool ReadLaterSections(LineReader& reader, CalcState& calc) {
+    return ReadStatSection(reader, calc.Stats);
 }
 
 bool ReadPreviousLine(LineReader& reader, std::string& previous) {
@@ -379,7 +456,8 @@ StateTextResult ReadStateText(std::string_view text, CalcState& into) {
     StateTextResult result{StateTextOutcome::kRefused, {}};
     if (text.empty()) return {StateTextOutcome::kRefused, "the file is empty"};
     if (text.size() > kMaxStateTextBytes) {
-        return {StateTextOutcome::kRefused, "the file is larger than 64 KiB"};
+        return {StateTextOutcome::kRefused,
+                "the file is larger than " + std::string(kMaxStateTextName)};
     }
     LineReader reader;
     CalcState calc;

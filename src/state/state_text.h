@@ -21,8 +21,11 @@ constexpr std::string_view kStateTextMagic = "tavelox-state";
 // later features; a state that uses none of them is still written as version 1, byte for
 // byte as before, so that an older program keeps reading it.
 constexpr int kStateTextVersion = 2;
-// A file larger than this is refused unread.
-constexpr std::size_t kMaxStateTextBytes = 64 * 1024;
+// A file larger than this is refused unread. A full statistics list of pairs takes at most
+// 93 bytes a point, about 91 KiB in all, and the rest of the state under 4 KiB.
+constexpr std::size_t kMaxStateTextBytes = 128 * 1024;
+// The limit as the messages name it.
+constexpr std::string_view kMaxStateTextName = "128 KiB";
 
 enum class StateTextOutcome {
     kRead,          // the text was valid; the state was filled
@@ -37,8 +40,18 @@ struct StateTextResult {
 
 // The kept part of `calc` as text: the stack, the registers, the financial registers, the
 // display format, bracket summing, the worksheet settings but the pending copy, the
-// cash-flow list and PreviousLine.
+// cash-flow list, the statistics list and PreviousLine.
 std::string WriteStateText(const CalcState& calc);
+
+// The statistics section as last written, with the list it was written from: writing the
+// text again for the same list takes the section from here instead of encoding every point
+// once more. Start with a default one; WriteStateText keeps it up to date.
+struct StatSectionCache {
+    bool Valid = false;
+    StatListRecord List;
+    std::string Text;
+};
+std::string WriteStateText(const CalcState& calc, StatSectionCache& cache);
 
 // Reads `text` into `into`, all or nothing: on success `into` becomes the start values with
 // the kept part taken from the text; otherwise `into` is left alone.

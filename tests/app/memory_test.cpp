@@ -14,6 +14,7 @@
 
 #include "app_harness.h"
 #include "state/calc_state.h"
+#include "state/stat_list.h"
 #include "state/state_text.h"
 #include "support/screen_text.h"
 
@@ -116,8 +117,8 @@ TEST_F(Memory, ABadFileIsKeptAsideWithANoticeAndTheStartValuesAreUsed) {
          "Bad memory file, kept as state.bad: line 1: not a Tavelox memory file"},
         {"depth", deep, "Bad memory file, kept as state.bad: line 2: depth 11 out of range 0..10"},
         {"empty", "", "Bad memory file, kept as state.bad: the file is empty"},
-        {"large", std::string(70000, '\n'),
-         "Bad memory file, kept as state.bad: larger than 64 KiB"},
+        {"large", std::string(140000, '\n'),
+         "Bad memory file, kept as state.bad: larger than 128 KiB"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.What);
@@ -223,6 +224,36 @@ TEST_F(Memory, AFailedSaveIsShownAndTheCalculatorGoesOn) {
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "");
     EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
+}
+
+// The list is kept with the rest; a pass that changes nothing writes nothing, and a change
+// elsewhere saves the list along with it.
+TEST_F(Memory, AFullStatisticsListIsKeptAndAPassWithoutChangeWritesNothing) {
+    state::CalcState saved = SavedState();
+    for (int k = 0; k < state::kMaxStatPoints; ++k) {
+        state::AppendStatPoint(saved.Stats, state::StatKind::kTwoVariable, {k * 0.1, -k * 1e10});
+    }
+    const std::string text = state::WriteStateText(saved);
+    WriteFile(text);
+    struct stat before {};
+    ASSERT_EQ(stat(File().c_str(), &before), 0);
+    sc::AddKeys({sc::FunctionKey(2), sc::kEsc, platform::RawKey{0, 0x44}});
+    RunUntilKeysRunOut();
+    EXPECT_EQ(state::StatCount(state::Calc.Stats), state::kMaxStatPoints);
+    struct stat after {};
+    ASSERT_EQ(stat(File().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "nothing changed, nothing written";
+    EXPECT_EQ(ReadAll(File()), text);
+
+    ResetProgram();
+    Line("NSTAT");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
+    ResetProgram();
+    RunUntilKeysRunOut();
+    EXPECT_EQ(state::StatCount(state::Calc.Stats), state::kMaxStatPoints);
+    EXPECT_EQ(state::Calc.ValueStack.Slots[3], 999);
+    EXPECT_EQ(Notice(), "");
 }
 
 }  // namespace

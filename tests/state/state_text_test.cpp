@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "state/stat_list.h"
+
 namespace {
 
 using state::CalcState;
@@ -67,6 +69,7 @@ void ExpectSameKept(const CalcState& a, const CalcState& b) {
         EXPECT_EQ(a.CashFlows.Groups[g].Count, b.CashFlows.Groups[g].Count);
     }
     EXPECT_EQ(a.PreviousLine, b.PreviousLine);
+    EXPECT_TRUE(state::SameStatList(a.Stats, b.Stats));
 }
 
 CalcState RoundTrip(const CalcState& calc) {
@@ -236,7 +239,7 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"lines swapped", Replaced(good, "cf 1\npf 1", "pf 1\ncf 1"), "\"cf\" expected"},
         {"no end", Replaced(good, "end\n", ""), "\"end\""},
         {"more after the end", good + "end\n", "more after"},
-        {"over 64 KiB", good + std::string(64 * 1024, 'x') + "\n", "64 KiB"},
+        {"over 128 KiB", good + std::string(128 * 1024, 'x') + "\n", "128 KiB"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -271,6 +274,101 @@ TEST(StateText, AStateWithoutTheLaterSectionsIsVersionOne) {
     EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRead);
     text[14] = '2';
     EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRefused);
+}
+
+// A list of 999 pairs of the longest decimals, the largest text there is, fits the limit.
+CalcState WithFullPairList() {
+    CalcState calc = FullState();
+    for (int k = 0; k < state::kMaxStatPoints; ++k) {
+        double v = -2.2250738585072014e-308 * (1 + k * 1e-9);
+        state::AppendStatPoint(calc.Stats, state::StatKind::kTwoVariable, {v, -v});
+    }
+    return calc;
+}
+
+TEST(StateText, TheStatisticsListRoundTripsInTheLaterSections) {
+    CalcState values;
+    for (double x : {1.5, -0.0, 1e300}) {
+        state::AppendStatPoint(values.Stats, state::StatKind::kOneVariable, {x, 0});
+    }
+    std::string text = WriteStateText(values);
+    EXPECT_EQ(text.substr(0, 16), "tavelox-state 2\n");
+    EXPECT_NE(text.find("\nstats one 3\nstat 1 3ff8000000000000 1.5\n"
+                        "stat 2 8000000000000000 -0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nstat 3 7e37e43c8800759c 1e+300\nprevious\n"), std::string::npos) << text;
+    CalcState back = RoundTrip(values);
+    ExpectSameKept(values, back);
+    EXPECT_EQ(back.Stats.Kind, state::StatKind::kOneVariable);
+
+    CalcState pairs = WithFullPairList();
+    text = WriteStateText(pairs);
+    EXPECT_LT(text.size(), state::kMaxStateTextBytes);
+    EXPECT_GT(text.size(), 64u * 1024) << "the list is what made the limit grow";
+    back = RoundTrip(pairs);
+    ExpectSameKept(pairs, back);
+    EXPECT_EQ(back.Stats.Kind, state::StatKind::kTwoVariable);
+
+    // Cleared, the state is version 1 again.
+    state::ClearStatList(pairs.Stats);
+    EXPECT_EQ(WriteStateText(pairs).substr(0, 16), "tavelox-state 1\n");
+}
+
+// The cache gives what a fresh write gives, through every kind of change to the list.
+TEST(StateText, TheCachedStatisticsSectionFollowsTheList) {
+    CalcState calc;
+    state::StatSectionCache cache;
+    auto expectFresh = [&] { EXPECT_EQ(WriteStateText(calc, cache), WriteStateText(calc)); };
+    expectFresh();
+    state::AppendStatPoint(calc.Stats, state::StatKind::kTwoVariable, {1, 2});
+    expectFresh();
+    state::StatListRecord kept = calc.Stats;
+    state::ReplaceStatPoint(calc.Stats, 0, {1, 3});
+    expectFresh();
+    calc.Stats = kept;  // as UNDO puts an older list back
+    expectFresh();
+    state::ClearStatList(calc.Stats);
+    expectFresh();
+    state::AppendStatPoint(calc.Stats, state::StatKind::kOneVariable, {1, 0});
+    expectFresh();
+}
+
+TEST(StateText, BadStatisticsSectionsAreRefused) {
+    CalcState calc;
+    state::AppendStatPoint(calc.Stats, state::StatKind::kTwoVariable, {1.5, 2});
+    state::AppendStatPoint(calc.Stats, state::StatKind::kTwoVariable, {3, 4});
+    const std::string good = WriteStateText(calc);
+    const std::string one = "stat 1 3ff8000000000000 1.5 4000000000000000 2\n";
+    const BadCase cases[] = {
+        {"no kind", Replaced(good, "stats two 2", "stats 2"), "needs 2 items"},
+        {"another kind", Replaced(good, "stats two 2", "stats three 2"), "neither one nor two"},
+        {"no points", Replaced(good, "stats two 2", "stats two 0"), "out of range 1..999"},
+        {"too many", Replaced(good, "stats two 2", "stats two 1000"), "out of range 1..999"},
+        {"fewer than counted", Replaced(good, one, ""), "bad point number"},
+        {"more than counted", Replaced(good, "stats two 2", "stats two 1"),
+         "\"previous\" expected"},
+        {"a value for a pair", Replaced(good, one, "stat 1 3ff8000000000000 1.5\n"),
+         "needs 5 items"},
+        {"a pair in a list of values", Replaced(good, "stats two", "stats one"), "needs 3 items"},
+        {"a number out of turn", Replaced(good, "stat 2 ", "stat 3 "), "bad point number"},
+        {"a decimal that does not match", Replaced(good, "1.5 4000", "1.50 4000"),
+         "does not match"},
+        {"an infinity", Replaced(good, "4000000000000000 2", "7ff0000000000000 inf"),
+         "not a finite number"},
+        {"in a file of version 1", Replaced(good, "tavelox-state 2", "tavelox-state 1"),
+         "form Tavelox writes"},
+        {"after the previous line", Replaced(good, "previous\n", "") + "previous\n", "expected"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        CalcState into = FullState();
+        std::string before = WriteStateText(into);
+        auto result = ReadStateText(c.Text, into);
+        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
+    }
 }
 
 }  // namespace
