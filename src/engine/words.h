@@ -71,6 +71,26 @@ void NetPresentValueWord();
 void NetFutureValueWord();
 void InternalRateWord();
 
+// Statistics list: S+ S- XY+ XY- CLSTAT; its measures: NSTAT MEAN SDEV PSDEV MEANY SDEVY
+// PSDEVY WMEAN LR CORR YHAT XHAT
+void AddStatPoint();
+void RemoveStatValue();
+void AddStatPair();
+void RemoveStatPair();
+void ClearStats();
+void PushStatCount();
+void PushMeanX();
+void PushSampleDevX();
+void PushPopulationDevX();
+void PushMeanY();
+void PushSampleDevY();
+void PushPopulationDevY();
+void PushWeightedMean();
+void PushLinearFit();
+void PushCorrelation();
+void ForecastYWord();
+void ForecastXWord();
+
 // The loan in the financial registers: AMORT BAL
 void Amortize();
 void LoanBalance();

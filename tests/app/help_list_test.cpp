@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app_harness.h"
 #include "platform/cp437.h"
@@ -35,6 +36,13 @@ void ExpectDescriptionBox(const std::string& text) {
     EXPECT_EQ(Attr(8, 11), 0x70) << "black on light grey";
 }
 
+// Where `word` stands in F1's list, counted from 1 as the pick list counts; 0 when absent.
+int ListIndex(const std::string& word) {
+    app::FillHelpWords();
+    auto at = std::find(app::HelpWords.begin(), app::HelpWords.end(), word);
+    return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
+}
+
 // The words the list shows between its borders (columns 61..72), rows 5 to 19.
 std::string ListText() {
     std::string all;
@@ -47,47 +55,67 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFiftyEightWordsInListOrder) {
+TEST_F(HelpList, HoldsTheListedWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 58u);
+    ASSERT_EQ(app::HelpWords.size(), 75u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
-    EXPECT_EQ(app::HelpWords[29], "e");
-    EXPECT_EQ(app::HelpWords[12], "AMORT");
-    EXPECT_EQ(app::HelpWords[30], "EXP");
-    EXPECT_EQ(app::HelpWords[46], "NPV");
-    EXPECT_EQ(app::HelpWords[56], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
+    // Each group of words at its place among its neighbours.
+    const std::vector<std::vector<std::string>> runs = {
+        {"AMORT", "ASIN"},
+        {"CLST", "CLSTAT", "CORR", "COS"},
+        {"DUP", "e", "EXP"},
+        {"LOG", "LR", "MEAN", "MEANY", "MOD"},
+        {"NPV", "NSTAT", "OVER"},
+        {"PI", "PSDEV", "PSDEVY", "ROT", "S+", "S-", "SCI", "SDEV", "SDEVY", "SIN"},
+        {"UNDO", "WMEAN", "XHAT", "XY+", "XY-", "YHAT", "[ ... ]"},
+    };
+    for (const auto& run : runs) {
+        for (std::size_t k = 0; k + 1 < run.size(); ++k) {
+            EXPECT_NE(ListIndex(run[k]), 0) << run[k];
+            EXPECT_EQ(ListIndex(run[k]) + 1, ListIndex(run[k + 1])) << run[k] << " " << run[k + 1];
+        }
+    }
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
 struct DescriptionCase {
-    int Index;
+    std::string Word;  // or a number: the index itself
     const char* Text;  // UTF-8, as the screen shows it
 };
 
 TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
+    app::FillHelpWords();
+    const std::string pastTheEnd = std::to_string(app::HelpWords.size() + 1);
     const DescriptionCase cases[] = {
-        {1, "Plus [a b ... a+b]"},
-        {6, "Inverse [a ... 1/n]"},
-        {30, "Base of natural logarithms [ ... e]"},
-        {31, "Exponential [a ... e^a]"},
-        {38, "[HH.MMSSCC ... HH.ffff"},
-        {40, "Internal rate of return in % [ ... irr]"},
-        {49, "Pi [ ... π]"},
-        {54, "Square root [a ... √a]"},
-        {57, "Undo the last change"},
-        {58, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
-        {0, "Say What?"},
-        {59, "Say What?"},
-        {255, "Say What?"},
+        {"+", "Plus [a b ... a+b]"},
+        {"\\", "Inverse [a ... 1/n]"},
+        {"e", "Base of natural logarithms [ ... e]"},
+        {"EXP", "Exponential [a ... e^a]"},
+        {"HR", "[HH.MMSSCC ... HH.ffff"},
+        {"IRR", "Internal rate of return in % [ ... irr]"},
+        {"PI", "Pi [ ... π]"},
+        {"SQRT", "Square root [a ... √a]"},
+        {"UNDO", "Undo the last change"},
+        {"[ ... ]", "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {"S+", "Add the statistics point x [x ... ]"},
+        {"XY-", "Remove the statistics pair [x y ... ]"},
+        {"PSDEV", "Population standard deviation of x [ ... σ]"},
+        {"WMEAN", "Mean of x weighted by y [ ... Σxy/Σy]"},
+        {"LR", "Least-squares line y=a+b*x [ ... a b]"},
+        {"0", "Say What?"},
+        {pastTheEnd, "Say What?"},
+        {"255", "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
-        SCOPED_TRACE(c.Index);
+        SCOPED_TRACE(c.Word);
+        int index = ListIndex(c.Word);
+        if (index == 0) index = std::stoi(c.Word);
         sc::Reset();
         char key = 'q';
-        app::ShowWordHelp(key, static_cast<std::uint8_t>(c.Index));
+        app::ShowWordHelp(key, static_cast<std::uint8_t>(index));
         ExpectDescriptionBox(c.Text);
         EXPECT_EQ(key, 'q');
         toolkit::RemoveMessageBox();
@@ -129,12 +157,14 @@ TEST_F(HelpList, TheListIsDrawnAgainWhereTheBoxWasRemoved) {
     sc::AddKey(sc::kEnd);
     sc::AddKey(sc::kUp);
     RunUntilKeysRunOut();
-    ExpectDescriptionBox("Undo the last change");
+    const std::string text = "The line's y for x [x ... y]";
+    ExpectDescriptionBox(text);
     for (int row = 10; row <= 12; ++row) {
         EXPECT_EQ(RowSpan(row, 60, 60), "│") << row;
         EXPECT_EQ(Attr(61, row), Attr(61, 9)) << row;
     }
-    EXPECT_EQ(RowSpan(11, 31, 59), std::string(29, ' ')) << "only one box is shown";
+    int after = 9 + static_cast<int>(text.size());
+    EXPECT_EQ(RowSpan(11, after, 59), std::string(60 - after, ' ')) << "only one box is shown";
 }
 
 TEST_F(HelpList, EnterOrEscClosesItLeavingEverythingAsBefore) {
