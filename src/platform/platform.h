@@ -39,6 +39,23 @@ std::uint8_t CellAttr(int column, int row);
 // The 80 character bytes of screen row `row`, as stored (code page 437).
 std::string ScreenRowBytes(int row);
 
+// ---- Dot cells ------------------------------------------------------------------------------
+
+// A cell may show one of the 256 Braille patterns (U+2800 plus its eight dot bits) instead
+// of its character, where the terminal shows Unicode: a picture then has 2 x 4 dots a cell.
+// The character byte keeps what is shown everywhere else. Writing a character into the cell
+// or clearing a window over it ends the pattern; a screen that draws patterns clears them
+// all before it goes.
+constexpr std::size_t kScreenCells = kScreenColumns * kScreenRows;
+// Whether this screen shows Braille patterns (a terminal in a UTF-8 locale).
+bool ShowsBraille();
+// The cell at screen column `column`, row `row` shows the pattern `dots` (bit 0 dot 1, ...
+// bit 7 dot 8, as Unicode numbers them).
+void SetBrailleCell(int column, int row, std::uint8_t dots);
+// The pattern of the cell, or -1 when it shows its character.
+int BrailleCellDots(int column, int row);
+void ClearBrailleCells();
+
 // ---- Windowed text output -------------------------------------------------------------------
 
 struct TextWindow {

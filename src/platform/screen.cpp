@@ -2,6 +2,7 @@
 // coordinates; the window-relative reads subtract the window's origin. A transcript, when
 // set, takes the output in place of the screen.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,14 @@ namespace platform {
 ScreenBuffer ScreenMemory{};
 
 namespace {
+
+// 0 for a cell that shows its character, 0x100 + the dots for a pattern.
+std::array<std::uint16_t, kScreenCells> brailleCells{};
+bool anyBraille = false;
+
+std::size_t CellIndex(int column, int row) {
+    return static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1));
+}
 
 TextWindow window{1, 1, kScreenColumns, kScreenRows};
 int cursorColumn = 1;
@@ -46,6 +55,23 @@ void NextRow() {
 }
 
 }  // namespace
+
+void SetBrailleCell(int column, int row, std::uint8_t dots) {
+    if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
+    brailleCells[CellIndex(column, row)] = static_cast<std::uint16_t>(0x100 | dots);
+    anyBraille = true;
+}
+
+int BrailleCellDots(int column, int row) {
+    if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return -1;
+    std::uint16_t cell = brailleCells[CellIndex(column, row)];
+    return cell == 0 ? -1 : cell & 0xFF;
+}
+
+void ClearBrailleCells() {
+    if (anyBraille) brailleCells.fill(0);
+    anyBraille = false;
+}
 
 std::uint8_t CellChar(int column, int row) {
     return ScreenMemory[CellOffset(column, row)];
@@ -102,6 +128,7 @@ void ClearWindow() {
         for (int column = window.Left; column <= window.Right; ++column) {
             ScreenMemory[CellOffset(column, row)] = ' ';
             ScreenMemory[CellOffset(column, row) + 1] = attribute;
+            if (anyBraille) brailleCells[CellIndex(column, row)] = 0;
         }
     }
     cursorColumn = window.Left;
@@ -139,6 +166,7 @@ void WriteChar(std::uint8_t ch) {
     }
     ScreenMemory[CellOffset(cursorColumn, cursorRow)] = ch;
     ScreenMemory[CellOffset(cursorColumn, cursorRow) + 1] = attribute;
+    if (anyBraille) brailleCells[CellIndex(cursorColumn, cursorRow)] = 0;
     if (cursorColumn < window.Right) {
         ++cursorColumn;
     } else {
@@ -193,6 +221,7 @@ void ResetTextOutput() {
     attribute = 0x07;
     window = TextWindow{1, 1, kScreenColumns, kScreenRows};
     ClearWindow();
+    ClearBrailleCells();
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ int suspends = 0;
 int repaints = 0;
 CursorShape shape{6, 7};
 std::vector<CursorShape> history;
+bool showsBraille = false;
 }  // namespace
 
 namespace scripted {
@@ -26,7 +27,12 @@ void Reset() {
     repaints = 0;
     shape = CursorShape{6, 7};
     history.clear();
+    showsBraille = false;
     ResetTextOutput();
+}
+
+void SetShowsBraille(bool shows) {
+    showsBraille = shows;
 }
 
 void AddKey(RawKey key) {
@@ -93,6 +99,10 @@ void SetCursorShape(std::uint8_t first, std::uint8_t last) {
 
 CursorShape CurrentCursorShape() {
     return shape;
+}
+
+bool ShowsBraille() {
+    return showsBraille;
 }
 
 void SoundBell() {

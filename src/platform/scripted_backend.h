@@ -33,6 +33,10 @@ int RepaintCount();
 // Every cursor shape set since Reset, oldest first.
 const std::vector<CursorShape>& CursorHistory();
 
+// Whether the screen shows Braille patterns, as a terminal in a UTF-8 locale does; Reset
+// makes it false.
+void SetShowsBraille(bool shows);
+
 // Named keys for scripts.
 constexpr RawKey kEnter{13, 28};
 constexpr RawKey kEsc{27, 1};

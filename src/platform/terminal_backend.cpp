@@ -139,6 +139,10 @@ void StopPlatform() {
     std::exit(code);
 }
 
+bool ShowsBraille() {
+    return Terminal.Utf8;
+}
+
 void SoundBell() {
     if (!Terminal.Active) return;
     Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");

@@ -68,7 +68,8 @@ struct TerminalState {
     termios ProgramModes{};  // the modes the program reads keys in
     int Rows = 0;
     int Columns = 0;
-    ScreenBuffer Shown{};     // what the terminal shows, when ShownValid
+    ScreenBuffer Shown{};  // what the terminal shows, when ShownValid
+    std::array<std::int16_t, kScreenCells> ShownBraille{};  // BrailleCellDots as shown
     bool ShownValid = false;  // false: clear the terminal and draw every cell
     bool RepaintDue = false;  // the terminal may show anything: find out its size, forget
                               // its colours and cursor, and draw every cell

@@ -82,8 +82,19 @@ void DrawCell(int column, int row) {
     std::uint8_t attribute = CellAttr(column, row);
     MoveTo(terminalRow, terminalColumn);
     UseAttribute(attribute);
-    if (StyleOfAttribute(attribute, Terminal.Depth).Blank) code = ' ';
-    EmitGlyph(code);
+    bool blank = StyleOfAttribute(attribute, Terminal.Depth).Blank;
+    if (blank) code = ' ';
+    int dots = BrailleCellDots(column, row);
+    if (dots >= 0 && !blank && Terminal.Utf8) {
+        if (Terminal.Strings.LineDrawingOff != nullptr) SelectLineDrawing(0);
+        char32_t glyph = 0x2800 + static_cast<char32_t>(dots);
+        char text[3] = {static_cast<char>(0xE0 | (glyph >> 12)),
+                        static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)),
+                        static_cast<char>(0x80 | (glyph & 0x3F))};
+        EmitText(std::string_view(text, 3));
+    } else {
+        EmitGlyph(code);
+    }
     // After the last column the cursor waits to wrap; and some terminals show the symbols
     // of codes 1..31 two cells wide. Either way the next cell is reached by an explicit move.
     bool uncertainWidth = Terminal.Utf8 && (code < 32 || code == 127) && code != 0;
@@ -101,13 +112,16 @@ void DrawChangedCells() {
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= kScreenColumns; ++column) {
             std::size_t offset = CellOffset(column, row);
+            std::int16_t& shownDots = Terminal.ShownBraille[offset / 2];
+            auto dots = static_cast<std::int16_t>(BrailleCellDots(column, row));
             if (Terminal.ShownValid && Terminal.Shown[offset] == ScreenMemory[offset] &&
-                Terminal.Shown[offset + 1] == ScreenMemory[offset + 1]) {
+                Terminal.Shown[offset + 1] == ScreenMemory[offset + 1] && shownDots == dots) {
                 continue;
             }
             DrawCell(column, row);
             Terminal.Shown[offset] = ScreenMemory[offset];
             Terminal.Shown[offset + 1] = ScreenMemory[offset + 1];
+            shownDots = dots;
         }
     }
     Terminal.ShownValid = true;
