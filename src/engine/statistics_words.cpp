@@ -31,7 +31,8 @@ void ChangeList(bool (*change)(state::StatListRecord&, StatKind, state::StatPoin
 
 void PushMeasure(StatMeasure measure) {
     double value = 0;
-    if (numeric::StatValue(numeric::SummarizeStatList(List()), measure, value)) {
+    bool weighted = measure == StatMeasure::kWeightedMean;
+    if (numeric::StatValue(numeric::SummarizeStatList(List(), weighted), measure, value)) {
         state::PushValue(value);
     } else {
         FailWord(kDataError);

@@ -72,17 +72,19 @@ bool Deviation(const StatSummary& s, Extended squares, int less, bool needsY, do
 
 }  // namespace
 
-StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVariable) {
+StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVariable,
+                           bool weighted) {
     StatSummary s;
     s.N = static_cast<int>(points.size());
     s.TwoVariable = twoVariable;
+    s.Weighted = weighted && twoVariable;
     if (points.empty()) return s;
     CompensatedSum sumX, sumY, sumXY;
     for (const state::StatPoint& p : points) {
         Add(sumX, p.X);
         if (twoVariable) {
             Add(sumY, p.Y);
-            AddProduct(sumXY, p.X, p.Y);
+            if (s.Weighted) AddProduct(sumXY, p.X, p.Y);
         }
     }
     s.MeanX = Value(sumX) / s.N;
@@ -111,8 +113,9 @@ StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVar
     return s;
 }
 
-StatSummary SummarizeStatList(const state::StatListRecord& list) {
-    return SummarizeStats(state::StatPoints(list), list.Kind == state::StatKind::kTwoVariable);
+StatSummary SummarizeStatList(const state::StatListRecord& list, bool weighted) {
+    return SummarizeStats(state::StatPoints(list), list.Kind == state::StatKind::kTwoVariable,
+                          weighted);
 }
 
 bool StatValue(const StatSummary& s, StatMeasure measure, double& out) {
@@ -130,7 +133,7 @@ bool StatValue(const StatSummary& s, StatMeasure measure, double& out) {
         case StatMeasure::kPopulationDevY:
             return Deviation(s, s.Syy, 0, true, out);
         case StatMeasure::kWeightedMean:
-            return s.TwoVariable && s.SumY != 0 && Keep(s.SumXY / s.SumY, out);
+            return s.Weighted && s.SumY != 0 && Keep(s.SumXY / s.SumY, out);
         case StatMeasure::kIntercept:
             return HasLine(s) && Keep(s.MeanY - Slope(s) * s.MeanX, out);
         case StatMeasure::kSlope:

@@ -18,12 +18,15 @@ struct StatSummary {
     long double MeanX = 0, MeanY = 0;
     long double Sxx = 0, Syy = 0, Sxy = 0;  // sums of squared and crossed deviations
     long double SumY = 0, SumXY = 0;
+    bool Weighted = false;  // SumXY was summed
 };
 
-// One pass to the means and one to the deviations; the y sums only for a two-variable list.
-StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVariable);
+// One pass to the means and one to the deviations; the y sums only for a two-variable list,
+// the products x y (whose exact sum costs more than all the rest) only when `weighted`.
+StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVariable,
+                           bool weighted = false);
 // The summary of the list in the calculator state.
-StatSummary SummarizeStatList(const state::StatListRecord& list);
+StatSummary SummarizeStatList(const state::StatListRecord& list, bool weighted = false);
 
 enum class StatMeasure {
     kMeanX,           // n >= 1
@@ -32,7 +35,7 @@ enum class StatMeasure {
     kMeanY,           // the same three of y, two-variable lists only
     kSampleDevY,
     kPopulationDevY,
-    kWeightedMean,  // sum xy / sum y, sum y not 0
+    kWeightedMean,  // sum xy / sum y, sum y not 0; needs a weighted summary
     kIntercept,     // a of y = a + b x: two variables, n >= 2, the x not all equal
     kSlope,         // b
     kCorrelation,   // r: as a and b, and the y not all equal either

@@ -50,7 +50,7 @@ const std::vector<double> kSales = {17000, 25000, 26000, 20000, 21000, 28000, 15
 const std::vector<double> kHours = {32, 40, 45, 40, 38, 50, 35};
 
 TEST(Statistics, SalesAndHoursGiveThePublishedFigures) {
-    numeric::StatSummary s = numeric::SummarizeStats(Points(kSales, kHours), true);
+    numeric::StatSummary s = numeric::SummarizeStats(Points(kSales, kHours), true, true);
     EXPECT_EQ(s.N, 7);
     ExpectWithin(s, {{StatMeasure::kMeanX, 21714.285714285714285714},
                      {StatMeasure::kSampleDevX, 4820.5907561309576588356},
@@ -82,7 +82,7 @@ TEST(Statistics, SalesAndHoursGiveThePublishedFigures) {
 
 TEST(Statistics, WeightedMeanAndTheSecondExample) {
     numeric::StatSummary w =
-        numeric::SummarizeStats(Points({1.16, 1.24, 1.20, 1.18}, {15, 7, 10, 17}), true);
+        numeric::SummarizeStats(Points({1.16, 1.24, 1.20, 1.18}, {15, 7, 10, 17}), true, true);
     ExpectWithin(w, {{StatMeasure::kWeightedMean, 1.1865306122448979591837}});
     ExpectFigure(*Value(w, StatMeasure::kWeightedMean), 1.19, 3);
 
@@ -111,7 +111,8 @@ TEST(Statistics, AnOffsetInTheDataCostsNothing) {
 
     const double e15 = 1e15;
     numeric::StatSummary fifteen = numeric::SummarizeStats(
-        Points({e15 + 1, e15 + 2, e15 + 4, e15 + 7}, {e15 + 3, e15 + 1, e15 + 8, e15 + 6}), true);
+        Points({e15 + 1, e15 + 2, e15 + 4, e15 + 7}, {e15 + 3, e15 + 1, e15 + 8, e15 + 6}), true,
+        true);
     ExpectWithin(fifteen, {{StatMeasure::kMeanX, 1.0000000000000035e15},
                            {StatMeasure::kSampleDevX, 2.6457513110645905905},
                            {StatMeasure::kPopulationDevX, 2.2912878474779200033},
@@ -130,7 +131,7 @@ TEST(Statistics, AFullListIsWithinItsBound) {
     for (int k = 0; k < state::kMaxStatPoints; ++k) {
         points.push_back({1e6 + k * 0.37, 250 + k * 1.3 + ((k * k) % 17) * 0.25});
     }
-    numeric::StatSummary s = numeric::SummarizeStats(points, true);
+    numeric::StatSummary s = numeric::SummarizeStats(points, true, true);
     ExpectWithin(s, {{StatMeasure::kMeanX, 1000184.63},
                      {StatMeasure::kSampleDevX, 106.756381542276375743},
                      {StatMeasure::kPopulationDevX, 106.702936541909448168},
@@ -184,7 +185,7 @@ TEST(Statistics, WhatAListDoesNotDefineIsRefused) {
     };
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        numeric::StatSummary s = numeric::SummarizeStats(Points(c.Xs, c.Ys), !c.Ys.empty());
+        numeric::StatSummary s = numeric::SummarizeStats(Points(c.Xs, c.Ys), !c.Ys.empty(), true);
         for (StatMeasure m : c.Undefined) {
             EXPECT_FALSE(Value(s, m).has_value()) << static_cast<int>(m);
         }
@@ -202,10 +203,10 @@ TEST(Statistics, RemovingAPointLeavesNoTrace) {
     for (std::size_t k = 0; k < kSales.size(); ++k) {
         state::AppendStatPoint(list, state::StatKind::kTwoVariable, {kSales[k], kHours[k]});
     }
-    numeric::StatSummary before = numeric::SummarizeStatList(list);
+    numeric::StatSummary before = numeric::SummarizeStatList(list, true);
     state::AppendStatPoint(list, state::StatKind::kTwoVariable, {1e300, -7.5e-200});
     ASSERT_TRUE(state::RemoveStatPoint(list, state::StatKind::kTwoVariable, {1e300, -7.5e-200}));
-    numeric::StatSummary after = numeric::SummarizeStatList(list);
+    numeric::StatSummary after = numeric::SummarizeStatList(list, true);
     for (int m = 0; m <= static_cast<int>(StatMeasure::kCorrelation); ++m) {
         EXPECT_EQ(*Value(before, static_cast<StatMeasure>(m)),
                   *Value(after, static_cast<StatMeasure>(m)));
