@@ -4,10 +4,12 @@
 set -euo pipefail
 
 # dpkg-dev and file: dpkg-shlibdeps, which computes the Debian package's dependencies.
+# libclang-rt-14-dev: the fuzzers' FuzzedDataProvider header, for the corpus replays the
+# tests run.
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux python3
-          dpkg-dev file)
+          dpkg-dev file libclang-rt-14-dev)
 if [ "${1:-}" = "--dev" ]; then
-  packages+=(clang libclang-rt-14-dev gcovr groff-base man-db)
+  packages+=(clang gcovr groff-base man-db)
 fi
 
 missing=()
