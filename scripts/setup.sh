@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Tavelox needs on Debian 12, when it is missing.
+# Usage: scripts/setup.sh [--dev | --format]
 # As root it uses apt-get; otherwise it names the missing packages and stops.
 set -euo pipefail
 
@@ -8,9 +9,11 @@ set -euo pipefail
 # tests run.
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux python3
           dpkg-dev file libclang-rt-14-dev)
-if [ "${1:-}" = "--dev" ]; then
-  packages+=(clang gcovr groff-base man-db)
-fi
+# --dev: what coverage and the fuzzers need; --format: the formatter of the format check.
+case "${1:-}" in
+  --dev) packages+=(clang gcovr groff-base man-db) ;;
+  --format) packages+=(clang-format) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
