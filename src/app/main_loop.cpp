@@ -15,7 +15,7 @@
 #include "app/line_commands.h"
 #include "app/memory.h"
 #include "app/stack_window.h"
-#include "app/undo.h"
+#include "engine/undo.h"
 #include "engine/interpreter.h"
 #include "finance/amortization_screen.h"
 #include "finance/cash_flow_worksheet.h"
@@ -120,7 +120,7 @@ void RunWorksheetVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
-    RecordUndoStep(before);
+    engine::RecordUndoStep(before);
 }
 
 // F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
@@ -137,7 +137,7 @@ void RunCashFlowVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
-    RecordUndoStep(before);
+    engine::RecordUndoStep(before);
 }
 
 // F5: the schedule closes its own window.
@@ -243,7 +243,7 @@ void MainLoop() {
     platform::WriteText(kBannerKeys);
     platform::WriteLineEnd();
     state::InitCalcState();
-    ResetUndo();
+    engine::ResetUndo();
     LoadMemory();
     MainLoop();
     platform::Present();

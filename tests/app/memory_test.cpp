@@ -155,7 +155,7 @@ TEST_F(Memory, StartUpRemovesTheUnfinishedNewFilesOfProgramsNoLongerRunning) {
 }
 
 TEST_F(Memory, ANewerFileIsNeitherReadNorOverwritten) {
-    const std::string newer = "tavelox-state 2\nsomething new\n";
+    const std::string newer = "tavelox-state 3\nsomething new\n";
     WriteFile(newer);
     Line("1 2 +");
     RunUntilKeysRunOut();
