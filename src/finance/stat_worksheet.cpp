@@ -22,10 +22,8 @@ namespace {
 
 using state::Calc;
 
-constexpr ui::FieldResultCode kKindKey = platform::kScanF1 + 5;    // F6
-constexpr ui::FieldResultCode kAddKey = platform::kScanF1 + 6;     // F7
-constexpr ui::FieldResultCode kRemoveKey = platform::kScanF1 + 7;  // F8
-constexpr ui::FieldResultCode kTab = 5, kShiftTab = 6, kUp = 3, kDown = 4, kEsc = 1;
+constexpr std::uint8_t kKindScan = platform::kScanF1 + 5;  // F6
+constexpr std::uint8_t kAddScan = platform::kScanF1 + 6;   // F7
 
 enum class Next { kStay, kLeave, kPlot };
 
@@ -78,11 +76,11 @@ Next RunEmpty() {
         ui::KeyEvent key = ui::WaitKeyEvent();
         if (key.Ascii == ui::kAsciiEsc) return Next::kLeave;
         if (key.Ascii == ui::kAsciiTab) return Next::kPlot;
-        if (key.Extended && key.Scan == kAddKey) {
+        if (key.Extended && key.Scan == kAddScan) {
             AddAfter(-1);
             return Next::kStay;
         }
-        if (key.Extended && key.Scan == kKindKey) {
+        if (key.Extended && key.Scan == kKindScan) {
             Calc.StatScreen.TwoVariable = !Calc.StatScreen.TwoVariable;
             ShowStatRows();
             continue;
@@ -104,7 +102,7 @@ Next RunField() {
     state::StatPoint point = state::StatPoints(Calc.Stats)[static_cast<std::size_t>(index)];
     double& value = field == 0 ? point.X : point.Y;
     double before = value;
-    ui::FieldResultCode& result = ui::FieldResult;
+    ui::FieldResult& result = ui::LastFieldResult;
     EditRealValue(field == 0 ? kStatXColumn : kStatYColumn, row,
                   field == 0 ? kStatXLastColumn : kStatYLastColumn, value, result);
     if (value != before || std::signbit(value) != std::signbit(before)) {
@@ -112,13 +110,13 @@ Next RunField() {
         ShowStatResults();
     }
     switch (result) {
-        case kEsc:
+        case ui::FieldResult::kEsc:
             return Next::kLeave;
-        case kTab:
+        case ui::FieldResult::kTab:
             return Next::kPlot;
-        case kUp:
-        case kDown: {
-            int next = index + (result == kUp ? -1 : 1);
+        case ui::FieldResult::kUp:
+        case ui::FieldResult::kDown: {
+            int next = index + (result == ui::FieldResult::kUp ? -1 : 1);
             if (next < 0 || next >= count) {
                 platform::Beep();
             } else {
@@ -126,22 +124,22 @@ Next RunField() {
             }
             return Next::kStay;
         }
-        case kShiftTab:
+        case ui::FieldResult::kShiftTab:
             if (pairs) {
                 SetItem(index, 1 - field);
             } else {
                 platform::Beep();
             }
             return Next::kStay;
-        case kAddKey:
+        case ui::FieldResult::kF7:
             AddAfter(index);
             return Next::kStay;
-        case kRemoveKey:
+        case ui::FieldResult::kF8:
             RemoveAt(index);
             return Next::kStay;
         default:
             // Enter keeps the value and stays; Ctrl-C starts again from it.
-            if (result >= platform::kScanF1 && result <= platform::kScanF10) platform::Beep();
+            if (ui::IsFunctionKey(result)) platform::Beep();
             return Next::kStay;
     }
 }

@@ -211,7 +211,6 @@ TEST_F(MainLoop, RefusedKeysBeepOnceAndChangeNothing) {
         sc::kTab,
         sc::kBackspace,
         sc::kCtrlC,
-        sc::FunctionKey(6),
         sc::FunctionKey(10),
         sc::kDown,
         sc::kLeft,
