@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/main_loop.h"
 #include "app/memory.h"
 #include "engine/interpreter.h"
 #include "finance/stat_screen.h"
@@ -80,6 +81,32 @@ void MemoryPass(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(MemoryPass)->Arg(0)->Arg(999);
+
+// Keys at the prompt as the main loop takes them, with the memory on: Enter on an empty line
+// (the top echoed, nothing kept changed) 200 times, then Esc and Y, which end the loop; the
+// time is per Enter. An empty list against a full one.
+void KeyAtPrompt(benchmark::State& state) {
+    platform::scripted::Reset();
+    FillList(static_cast<int>(state.range(0)));
+    std::string folder = "/tmp/tvx-bench-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    app::EnableMemory();
+    app::LoadMemory();
+    constexpr int kKeys = 200;
+    for (auto _ : state) {
+        for (int k = 0; k < kKeys; ++k) platform::scripted::AddKey(platform::scripted::kEnter);
+        platform::scripted::AddKey(platform::scripted::kEsc);
+        platform::scripted::TypeText("Y");
+        app::MainLoop();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(KeyAtPrompt)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 void TextOfFullList(benchmark::State& state) {
     FillList(999);

@@ -115,7 +115,7 @@ void NoteTried() {
 }
 
 bool KeptStateChanged() {
-    return state::UndoableDiffers(Memory.LastPart, state::UndoablePart(state::Calc)) ||
+    return state::UndoableDiffers(Memory.LastPart, state::Calc) ||
            Memory.LastPrevious != state::Calc.PreviousLine;
 }
 

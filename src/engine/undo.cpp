@@ -18,7 +18,7 @@ void ResetUndo() {
 }
 
 bool RecordUndoStep(const state::UndoableState& before) {
-    if (!state::UndoableDiffers(before, state::UndoablePart(state::Calc))) return false;
+    if (!state::UndoableDiffers(before, state::Calc)) return false;
     state::PushUndo(History, before);
     return true;
 }

@@ -1,12 +1,14 @@
-// Each sum is a Neumaier compensated sum in the extended type, whose error is a couple of
-// extended roundings of the result plus a second-order term: far below the double's last
-// digit for any list of up to 999 points. The products x y of the weighted mean are split
-// into exact partial products first, so that even that sum sees no rounding of its terms.
+// Every sum that can cancel is taken in blocks of eight terms, each block summed plainly in
+// the extended type and the blocks' sums added with Neumaier's compensation: the error is
+// then about eight extended roundings of the terms' magnitudes, 1e-18 of the sum of |term|,
+// at a fraction of the cost of compensating every term (the extended type's additions are
+// slow to chain). The squares have one sign and are summed plainly: n roundings of a sum
+// that cannot cancel stay below 1.1e-16 of it.
 #include "numeric/statistics.h"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 
 #include "state/rounding.h"
 #include "state/stat_list.h"
@@ -16,6 +18,8 @@ namespace numeric {
 namespace {
 
 using Extended = long double;
+
+constexpr std::size_t kBlock = 8;
 
 struct CompensatedSum {
     Extended Sum = 0;
@@ -36,20 +40,17 @@ Extended Value(const CompensatedSum& total) {
     return total.Sum + total.Correction;
 }
 
-// x with the low 26 bits of its significand cleared: 27 significant bits at most, and
-// x - High(x) holds the other 26 exactly.
-double High(double x) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~std::uint64_t{0x3FFFFFF});
-}
-
-// x y as four products that the extended type's 64 bits hold exactly.
-void AddProduct(CompensatedSum& total, double x, double y) {
-    double xh = High(x), yh = High(y);
-    double xl = x - xh, yl = y - yh;
-    Add(total, static_cast<Extended>(xh) * yh);
-    Add(total, static_cast<Extended>(xh) * yl);
-    Add(total, static_cast<Extended>(xl) * yh);
-    Add(total, static_cast<Extended>(xl) * yl);
+// The sum of term(p) over the points, in blocks as the file's head says.
+template <typename Term>
+Extended BlockSum(std::span<const state::StatPoint> points, Term term) {
+    CompensatedSum total;
+    for (std::size_t start = 0; start < points.size(); start += kBlock) {
+        std::size_t end = std::min(points.size(), start + kBlock);
+        Extended block = 0;
+        for (std::size_t k = start; k < end; ++k) block += term(points[k]);
+        Add(total, block);
+    }
+    return Value(total);
 }
 
 bool Keep(Extended v, double& out) {
@@ -79,37 +80,39 @@ StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVar
     s.TwoVariable = twoVariable;
     s.Weighted = weighted && twoVariable;
     if (points.empty()) return s;
-    CompensatedSum sumX, sumY, sumXY;
-    for (const state::StatPoint& p : points) {
-        Add(sumX, p.X);
-        if (twoVariable) {
-            Add(sumY, p.Y);
-            if (s.Weighted) AddProduct(sumXY, p.X, p.Y);
-        }
+    s.SumY = twoVariable
+                 ? BlockSum(points, [](const state::StatPoint& p) -> Extended { return p.Y; })
+                 : 0;
+    s.MeanX = BlockSum(points, [](const state::StatPoint& p) -> Extended { return p.X; }) / s.N;
+    s.MeanY = s.SumY / s.N;
+    if (s.Weighted) {
+        s.SumXY = BlockSum(
+            points, [](const state::StatPoint& p) { return static_cast<Extended>(p.X) * p.Y; });
     }
-    s.MeanX = Value(sumX) / s.N;
-    s.MeanY = Value(sumY) / s.N;
-    s.SumY = Value(sumY);
-    s.SumXY = Value(sumXY);
-    // The squares have one sign and need no compensation; the deviations' own sums are
-    // what the rounded means leave, and correct the squares for them (in exact arithmetic
-    // the correction cancels the mean's error in full, whatever that error).
-    Extended dx = 0, dy = 0, xx = 0, yy = 0;
-    CompensatedSum xy;
+    // The deviations' own sums are what the rounded means leave, and correct the squares for
+    // them: in exact arithmetic the correction cancels the mean's error in full. One loop a
+    // variable: the extended type lives in the eight registers of the x87 stack, and a loop
+    // that needs more spills them to memory at a great cost.
+    const Extended mx = s.MeanX, my = s.MeanY;
+    Extended dx = 0, xx = 0;
     for (const state::StatPoint& p : points) {
-        Extended ex = p.X - s.MeanX;
-        dx += ex;
-        xx += ex * ex;
-        if (twoVariable) {
-            Extended ey = p.Y - s.MeanY;
-            dy += ey;
-            yy += ey * ey;
-            Add(xy, ex * ey);
+        Extended e = p.X - mx;
+        dx += e;
+        xx += e * e;
+    }
+    Extended dy = 0, yy = 0, sxy = 0;
+    if (twoVariable) {
+        for (const state::StatPoint& p : points) {
+            Extended e = p.Y - my;
+            dy += e;
+            yy += e * e;
         }
+        sxy = BlockSum(points,
+                       [mx, my](const state::StatPoint& p) { return (p.X - mx) * (p.Y - my); });
     }
     s.Sxx = std::fmax(xx - dx * dx / s.N, Extended{0});
     s.Syy = std::fmax(yy - dy * dy / s.N, Extended{0});
-    s.Sxy = Value(xy) - dx * dy / s.N;
+    s.Sxy = sxy - dx * dy / s.N;
     return s;
 }
 

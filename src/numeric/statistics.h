@@ -1,8 +1,8 @@
 // Statistics of the list of points: means, deviations, the weighted mean and the
 // least-squares line. Everything is computed afresh from the points, so a list reached by
 // adding and removing gives exactly what the same list typed anew gives. The deviations are
-// taken from the mean (two passes, with the first pass's rounding corrected) and every sum is
-// compensated in the extended type, so an offset in the data costs no digits.
+// taken from the mean (two passes, with the first pass's rounding corrected) and the sums that
+// can cancel are compensated in the extended type, so an offset in the data costs no digits.
 #pragma once
 
 #include <span>
@@ -22,7 +22,7 @@ struct StatSummary {
 };
 
 // One pass to the means and one to the deviations; the y sums only for a two-variable list,
-// the products x y (whose exact sum costs more than all the rest) only when `weighted`.
+// the products x y only when `weighted`.
 StatSummary SummarizeStats(std::span<const state::StatPoint> points, bool twoVariable,
                            bool weighted = false);
 // The summary of the list in the calculator state.

@@ -79,12 +79,26 @@ void RestoreUndoablePart(const UndoableState& part, CalcState& calc) {
     calc.WorksheetSettings.PendingCopy = pending;
 }
 
-bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
+namespace {
+
+// The undoable members have the same names in both records.
+template <typename A, typename B>
+bool Differ(const A& a, const B& b) {
     return !(SameStack(a.ValueStack, b.ValueStack) && SameValues(a.RegisterFile, b.RegisterFile) &&
              SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
              SameCashFlows(a.CashFlows, b.CashFlows) && state::SameStatList(a.Stats, b.Stats));
+}
+
+}  // namespace
+
+bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
+    return Differ(a, b);
+}
+
+bool UndoableDiffers(const UndoableState& a, const CalcState& calc) {
+    return Differ(a, calc);
 }
 
 void ClearUndo(UndoHistory& history) {

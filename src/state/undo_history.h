@@ -43,6 +43,8 @@ void RestoreUndoablePart(const UndoableState& part, CalcState& calc);
 // cash-flow groups past the count do not count; values are compared bit for bit, so 0 and
 // -0 differ.
 bool UndoableDiffers(const UndoableState& a, const UndoableState& b);
+// The same against the undoable part of `calc`, without taking a snapshot of it.
+bool UndoableDiffers(const UndoableState& a, const CalcState& calc);
 
 // Forgets every step.
 void ClearUndo(UndoHistory& history);
