@@ -49,6 +49,18 @@ BENCHMARK_CAPTURE(Word, XHAT, "5 XHAT");
 BENCHMARK_CAPTURE(Word, NSTAT, "NSTAT");
 BENCHMARK_CAPTURE(Word, AddAndRemove, "1 2 XY+ 1 2 XY-");
 
+// A fresh folder for the memory, made XDG_STATE_HOME; empty (and the benchmark skipped) when
+// none can be made.
+std::string MemoryFolder(benchmark::State& state) {
+    std::string folder = "/tmp/tvx-bench-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return {};
+    }
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    return folder;
+}
+
 // F6 as the main loop runs it, left at once with Esc; and with Tab to the plot first.
 void Screen(benchmark::State& state, bool plot) {
     platform::scripted::Reset();
@@ -70,12 +82,8 @@ void MemoryPass(benchmark::State& state) {
     FillList(static_cast<int>(state.range(0)));
     app::DisableMemory();
     app::EnableMemory();
-    std::string folder = "/tmp/tvx-bench-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    std::string folder = MemoryFolder(state);
+    if (folder.empty()) return;
     app::LoadMemory();
     for (auto _ : state) app::SaveMemory();
     std::filesystem::remove_all(folder);
@@ -88,12 +96,8 @@ BENCHMARK(MemoryPass)->Arg(0)->Arg(999);
 void KeyAtPrompt(benchmark::State& state) {
     platform::scripted::Reset();
     FillList(static_cast<int>(state.range(0)));
-    std::string folder = "/tmp/tvx-bench-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    std::string folder = MemoryFolder(state);
+    if (folder.empty()) return;
     app::EnableMemory();
     app::LoadMemory();
     constexpr int kKeys = 200;

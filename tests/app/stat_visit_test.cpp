@@ -90,6 +90,22 @@ TEST_F(StatVisit, EditingAddingAndRemovingChangeTheListAtOnce) {
     EXPECT_EQ(state::StatPoints(Calc.Stats)[0].X, 1) << "one step undoes the visit";
 }
 
+// Fourteen points on view; moving below them scrolls by one, and the marks tell what is hidden.
+TEST_F(StatVisit, ALongListScrollsWithItsMarks) {
+    Line("1 S+ 2 S+ 3 S+ 4 S+ 5 S+ 6 S+ 7 S+ 8 S+ 9 S+ 10 S+");
+    Line("11 S+ 12 S+ 13 S+ 14 S+ 15 S+ 16 S+ 17 S+ 18 S+ 19 S+ 20 S+");
+    sc::AddKey(sc::FunctionKey(6));
+    for (int k = 0; k < 15; ++k) sc::AddKey(sc::kDown);
+    sc::AddKeys({sc::kEsc, sc::FunctionKey(6)});
+    RunUntilKeysRunOut();
+    EXPECT_EQ(WindowRow(3).substr(0, 18), "   3          3.00");
+    EXPECT_EQ(WindowRow(16).substr(0, 18), "  16         16.00");
+    EXPECT_EQ(Span(3, 46, 46), "▲");
+    EXPECT_EQ(Span(16, 46, 46), "▼");
+    EXPECT_EQ(WindowRow(18), "values: 20 of 999");
+    EXPECT_EQ(Calc.StatScreen.Item, 30) << "point 16's x, where the visit before was left";
+}
+
 TEST_F(StatVisit, AnEmptyListTakesTheKindChosenWithF6) {
     sc::AddKeys({sc::FunctionKey(6), sc::FunctionKey(6), sc::FunctionKey(7)});
     Retype("4");

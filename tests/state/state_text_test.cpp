@@ -176,6 +176,19 @@ struct BadCase {
     const char* Reason;  // a part of the reason given
 };
 
+// The text is refused with a one-line reason that holds the case's, and the state read into
+// is left as it was.
+void ExpectRefused(const BadCase& c) {
+    SCOPED_TRACE(c.What);
+    CalcState into = FullState();
+    std::string before = WriteStateText(into);
+    auto result = ReadStateText(c.Text, into);
+    EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+    EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+    EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
+}
+
 TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
     CalcState one;
     one.ValueStack.Slots[1] = 2.5;
@@ -241,16 +254,7 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"more after the end", good + "end\n", "more after"},
         {"over 128 KiB", good + std::string(128 * 1024, 'x') + "\n", "128 KiB"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = FullState();
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 TEST(StateText, ANewerVersionIsToldApart) {
@@ -360,15 +364,7 @@ TEST(StateText, BadStatisticsSectionsAreRefused) {
          "form Tavelox writes"},
         {"after the previous line", Replaced(good, "previous\n", "") + "previous\n", "expected"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = FullState();
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 }  // namespace
