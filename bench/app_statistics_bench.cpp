@@ -112,6 +112,24 @@ void KeyAtPrompt(benchmark::State& state) {
 }
 BENCHMARK(KeyAtPrompt)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
 
+// A save as the main loop makes one after a change with 999 pairs in the list: the text (the
+// list's part from the cache), the check that reads it back, and the atomic replacement of
+// the file on the machine's disk.
+void SaveWithFullList(benchmark::State& state) {
+    platform::scripted::Reset();
+    FillList(999);
+    std::string folder = MemoryFolder(state);
+    if (folder.empty()) return;
+    app::EnableMemory();
+    app::LoadMemory();
+    for (auto _ : state) {
+        state::Calc.RegisterFile[0] += 1;
+        app::SaveMemory();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveWithFullList)->Unit(benchmark::kMicrosecond);
+
 void TextOfFullList(benchmark::State& state) {
     FillList(999);
     for (auto _ : state) benchmark::DoNotOptimize(state::WriteStateText(state::Calc));
