@@ -64,7 +64,9 @@ void AddAfter(int index) {
     Changed();
 }
 
+// The last point removed, the list's kind stays the one F7 gives the next first point.
 void RemoveAt(int index) {
+    Calc.StatScreen.TwoVariable = Calc.Stats.Kind == state::StatKind::kTwoVariable;
     state::EraseStatPoint(Calc.Stats, static_cast<std::size_t>(index));
     SetItem(std::clamp(index, 0, std::max(Count() - 1, 0)), 0);
     Changed();

@@ -119,6 +119,15 @@ TEST_F(StatVisit, AnEmptyListTakesTheKindChosenWithF6) {
     EXPECT_EQ(WindowRow(18), "pairs: 1 of 999");
 }
 
+TEST_F(StatVisit, AListEmptiedOnScreenKeepsItsKindForTheNextPoint) {
+    Line("1 2 XY+");
+    sc::AddKeys({sc::FunctionKey(6), sc::FunctionKey(8), sc::FunctionKey(7)});
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Calc.Stats.Kind, state::StatKind::kTwoVariable);
+    EXPECT_EQ(state::StatCount(Calc.Stats), 1);
+    EXPECT_EQ(WindowRow(18), "pairs: 1 of 999");
+}
+
 TEST_F(StatVisit, TheScatterPlotShowsPointsLineAndAxisEnds) {
     Line("1 1 XY+ 2 2 XY+ 3 3 XY+");
     sc::AddKeys({sc::FunctionKey(6), sc::kTab});
