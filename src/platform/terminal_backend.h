@@ -40,8 +40,9 @@ struct TerminalStrings {
     const char* Bold;
     const char* Blink;
     const char* Reverse;
-    const char* LineDrawingOn;
-    const char* LineDrawingOff;
+    const char* LineDrawingOn;     // smacs
+    const char* LineDrawingOff;    // rmacs
+    const char* LineDrawingChars;  // acsc: the line-drawing letters it has, each with its char
     const char* CursorHidden;
     const char* CursorNormal;
     const char* CursorVeryVisible;

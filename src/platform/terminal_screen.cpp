@@ -43,12 +43,13 @@ void ShowSizeNotice() {
     Terminal.NoticeShown = true;
 }
 
-// The terminal's line-drawing character for a VT100 line-drawing letter, or 0.
-char LineDrawingChar(char letter) {
-    if (Terminal.Strings.LineDrawingOn == nullptr) return 0;
-    chtype mapped = NCURSES_ACS(letter);
-    if ((mapped & A_ALTCHARSET) == 0) return 0;
-    return static_cast<char>(mapped & A_CHARTEXT);
+// What the terminal's line-drawing set has: only the letters its terminfo entry lists. curses'
+// own table fills the letters it does not list with guesses, which on some terminals draw a
+// different symbol (the board of squares as a newline sign).
+std::string_view LineDrawingChars() {
+    const TerminalStrings& strings = Terminal.Strings;
+    if (strings.LineDrawingOn == nullptr || strings.LineDrawingChars == nullptr) return {};
+    return strings.LineDrawingChars;
 }
 
 void SelectLineDrawing(int on) {
@@ -62,14 +63,13 @@ void EmitGlyph(std::uint8_t code) {
         EmitText(Cp437ToUtf8(std::string_view(reinterpret_cast<const char*>(&code), 1)));
         return;
     }
-    NarrowGlyph glyph = NarrowGlyphOf(code);
-    if (char drawn = glyph.LineDrawing != 0 ? LineDrawingChar(glyph.LineDrawing) : 0) {
+    NarrowCell cell = NarrowCellOf(code, LineDrawingChars());
+    if (cell.LineDrawing) {
         SelectLineDrawing(1);
-        EmitText(std::string_view(&drawn, 1));
-        return;
+    } else if (Terminal.Strings.LineDrawingOff != nullptr) {
+        SelectLineDrawing(0);
     }
-    if (Terminal.Strings.LineDrawingOff != nullptr) SelectLineDrawing(0);
-    EmitText(std::string_view(&glyph.Ascii, 1));
+    EmitText(std::string_view(&cell.Char, 1));
 }
 
 void DrawCell(int column, int row) {
