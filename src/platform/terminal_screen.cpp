@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/narrow_glyph.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
@@ -27,13 +28,16 @@ void ClearTerminal() {
     Terminal.Column = 0;
 }
 
+// The notice of a terminal too small, or the exit question in its place, on its first row.
 void ShowSizeNotice() {
     ClearTerminal();
     // Short, so that it fits all but the smallest terminals.
-    std::string notice = "Tavelox needs " + std::to_string(kNeededColumns) + " x " +
-                         std::to_string(kNeededRows) + "; this terminal is " +
-                         std::to_string(Terminal.Columns) + " x " + std::to_string(Terminal.Rows) +
-                         ".";
+    std::string notice = Terminal.ExitAsked
+                             ? std::string(kExitQuestion) + " (Y/N)? "
+                             : "Tavelox needs " + std::to_string(kNeededColumns) + " x " +
+                                   std::to_string(kNeededRows) + "; this terminal is " +
+                                   std::to_string(Terminal.Columns) + " x " +
+                                   std::to_string(Terminal.Rows) + ".";
     // One column short of the edge, so that no terminal wraps or scrolls.
     notice.resize(
         std::min(notice.size(), static_cast<std::size_t>(std::max(Terminal.Columns - 1, 0))));
@@ -112,6 +116,7 @@ void DrawChangedCells() {
     }
     Terminal.ShownValid = true;
     Terminal.NoticeShown = false;
+    Terminal.ExitAsked = false;  // the picture is back: nothing is asked on it
     MoveTo(std::min(ScreenCursorRow(), rows) - 1, ScreenCursorColumn() - 1);
     ApplyCursorLook(false);
 }
@@ -153,6 +158,18 @@ void Present() {
         ShowSizeNotice();
     }
     if (!FlushOutput()) HangUp();
+}
+
+bool PictureHidden() {
+    if (TerminalFits() && !Terminal.RepaintDue) return false;
+    Present();
+    return !TerminalFits();
+}
+
+void ShowExitQuestion(bool asked) {
+    Terminal.ExitAsked = asked;
+    Terminal.NoticeShown = false;
+    Present();
 }
 
 }  // namespace platform
