@@ -1,10 +1,10 @@
-// The word list of F1. The names and their descriptions are one table in list order; the
-// pick list numbers its items from 1, the table from 0. Descriptions are code page 437
-// text: E3h is pi, FBh the square root sign, E4h the capital sigma.
+// The word list of F1: the rows of the word table that have a description, in the table's
+// order. The pick list numbers its items from 1, HelpWords from 0.
 #include "app/help_list.h"
 
-#include <array>
+#include <string_view>
 
+#include "engine/word_table.h"
 #include "toolkit/toolkit.h"
 
 namespace app {
@@ -13,72 +13,8 @@ std::vector<std::string> HelpWords;
 
 namespace {
 
-struct HelpEntry {
-    const char* Word;
-    const char* Description;
-};
-
-constexpr std::array<HelpEntry, 57> kHelpEntries{{
-    {"+", "Plus [a b ... a+b]"},
-    {"-", "Minus [a b ... a-b]"},
-    {"*", "Times [a b ... a*b]"},
-    {"/", "Divide [a b ... a/b]"},
-    {"^", "Raise to power [a b ... a^b]"},
-    {"\\", "Inverse [a ... 1/n]"},
-    {"%", "Percent [a b ... a*b/100]"},
-    {"!", "Store to register [a r ...]"},
-    {"+!", "Add to register [a r ...]"},
-    {"@", "Fetch from register [r ... a]"},
-    {"ABS", "Absolute value [a ... |a|]"},
-    {"ACOS", "Arccosine [a ... acos(a)]"},
-    {"AMORT", "Amortize payments k1..k2 [k1 k2 ... prin int]"},
-    {"ASIN", "Arcsine [a ... asin(a)]"},
-    {"ATAN", "Arctangent [a ... atan(a)]"},
-    {"BAL", "Loan balance after payment k [k ... bal]"},
-    {"BIN", "Display as binary"},
-    {"CF0", "Set initial cash flow [a ... ]"},
-    {"CFJ", "Add a cash flow group of count 1 [a ... ]"},
-    {"CHS", "Change sign [a ... -a]"},
-    {"CLCF", "Clear cash flows"},
-    {"CLRG", "Clear registers"},
-    {"CLS", "Clear screen"},
-    {"CLST", "Clear stack"},
-    {"COS", "Cosine [a ... cos(a)]"},
-    {"DATE", "[JDN ... YYYY.MMDD]"},
-    {"DOW", "Display day of the week for JDN"},
-    {"DROP", "Drop [a ... ]"},
-    {"DUP", "Dup [a ... a a]"},
-    {"e", "Base of natural logarithms [ ... e]"},
-    {"F!", "Store to financial register [a r ...]"},
-    {"F@", "Fetch from financial register [r ... a]"},
-    {"FIX", "Display using fixed format [w.d ...]"},
-    {"FRAC", "Fractional part [a ... frac(a)]"},
-    {"HEX", "Display as hexadecimal"},
-    {"HMS", "[HH.ffff ... HH.MMSSCC]"},
-    {"HR", "[HH.MMSSCC ... HH.ffff"},
-    {"INT", "Integer part [a ... int(a)]"},
-    {"IRR", "Internal rate of return in % [ ... irr]"},
-    {"JDN", "[YYYY.MMDD ... JDN]"},
-    {"LN", "Natural log [a ... ln(a)]"},
-    {"LOG", "Base 10 log [a ... log(a)]"},
-    {"MOD", "Modulo [a b ... mod(a,b)]"},
-    {"NFV", "Net future value at r % [r ... nfv]"},
-    {"NJ", "Count of the last cash flow group [n ... ]"},
-    {"NPV", "Net present value at r % [r ... npv]"},
-    {"OVER", "Over [a b ... a b a]"},
-    {"PI", "Pi [ ... \xE3]"},
-    {"ROT", "Rot [a b c ... b c a]"},
-    {"SCI", "Display using scientific notation"},
-    {"SIN", "Sine [a ... sin(a)]"},
-    {"SQR", "Square [a ... a*a]"},
-    {"SQRT",
-     "Square root [a ... \xFB"
-     "a]"},
-    {"SWAP", "Swap [a b ... b a]"},
-    {"TAN", "Tangent [a ... tan(a)]"},
-    {"UNDO", "Undo the last change"},
-    {"[ ... ]", "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == \xE4 1..5"},
-}};
+// The descriptions of the listed words, in list order, filled with HelpWords.
+std::vector<std::string_view> HelpDescriptions;
 
 constexpr std::uint8_t kWordSize = 8;  // the longest name, "[ ... ]", has 7
 
@@ -93,12 +29,20 @@ constexpr int kScreenSlot = 1;
 
 void FillHelpWords() {
     HelpWords.clear();
-    for (const HelpEntry& entry : kHelpEntries) HelpWords.emplace_back(entry.Word);
+    HelpDescriptions.clear();
+    for (const engine::WordEntry& entry : engine::AllWords()) {
+        if (entry.Description.empty()) continue;
+        HelpWords.emplace_back(entry.ListName.empty() ? entry.Name : entry.ListName);
+        HelpDescriptions.push_back(entry.Description);
+    }
 }
 
 void ShowWordHelp(char& /*key*/, std::uint8_t index) {
-    const char* text = "Say What?";
-    if (index >= 1 && index <= kHelpEntries.size()) text = kHelpEntries[index - 1].Description;
+    if (HelpDescriptions.empty()) FillHelpWords();
+    std::string text = "Say What?";
+    if (index >= 1 && index <= HelpDescriptions.size()) {
+        text = std::string(HelpDescriptions[index - 1]);
+    }
     toolkit::MessageBox(kBoxColumn, kBoxRow, kBlack, kLightGrey, kSingleLine, text);
 }
 

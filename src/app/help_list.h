@@ -14,7 +14,7 @@ extern std::vector<std::string> HelpWords;
 // F1: the pick list of the words with the description of the highlighted one. On return the
 // screen, the cursor position and the cursor shape are as before.
 void ShowHelpList();
-// Fills HelpWords with the 48 word names.
+// Fills HelpWords with the names of the listed words of the word table.
 void FillHelpWords();
 // The pick-list hook: shows the description of word `index` (1 = first; any other index gets
 // "Say What?") in a box at column 7, row 10. `key` is not used.

@@ -15,8 +15,8 @@
 #include "app/line_commands.h"
 #include "app/memory.h"
 #include "app/stack_window.h"
-#include "app/undo.h"
 #include "engine/interpreter.h"
+#include "engine/undo.h"
 #include "finance/amortization_screen.h"
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
@@ -101,7 +101,7 @@ void WritePrompt() {
 // Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
 void EditAndProcessLine() {
-    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::LastFieldResult);
     ProcessLine();
 }
 
@@ -121,7 +121,7 @@ void RunWorksheetVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
-    RecordUndoStep(before);
+    engine::RecordUndoStep(before);
 }
 
 // F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
@@ -138,7 +138,7 @@ void RunCashFlowVisit() {
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
-    RecordUndoStep(before);
+    engine::RecordUndoStep(before);
 }
 
 // F5: the schedule closes its own window.
@@ -244,7 +244,7 @@ void MainLoop() {
     platform::WriteText(kBannerKeys);
     platform::WriteLineEnd();
     state::InitCalcState();
-    ResetUndo();
+    engine::ResetUndo();
     LoadMemory();
     // A yes to the exit question asked at the notice of a terminal too small ends the
     // program from whatever screen is open; what has changed is kept first.

@@ -8,6 +8,7 @@
 #include "engine/interpreter.h"
 #include "engine/number_tokens.h"
 #include "engine/word_results.h"
+#include "engine/word_table.h"
 #include "engine/words.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"

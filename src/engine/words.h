@@ -1,16 +1,11 @@
-// The words of the command-line language and the table that finds them by name. Every word
-// takes its operands with PopValue and leaves its results with PushValue; a word that fails
-// writes its message at the cursor (no line end) and sets ErrorFlag.
+// The words of the command-line language. Every word takes its operands with PopValue and
+// leaves its results with PushValue; a word that fails writes its message at the cursor (no
+// line end) and sets ErrorFlag. engine/word_table.h finds them by name.
 #pragma once
-
-#include <string_view>
 
 namespace engine {
 
 using WordProcedure = void (*)();
-
-// The procedure of the word named exactly `name`, or nullptr when there is none.
-WordProcedure FindWord(std::string_view name);
 
 // Arithmetic: + - * / \ %
 void Add();
@@ -79,6 +74,13 @@ void InternalRateWord();
 // The loan in the financial registers: AMORT BAL
 void Amortize();
 void LoanBalance();
+
+// Whole-line commands: HEX BIN DOW CLS UNDO (UNDO is UndoLastStep in engine/undo.h). Each
+// writes its answer and a line end; CLS clears the window and echoes the top.
+void ShowHex();
+void ShowBin();
+void ShowDayOfWeek();
+void ClearScreen();
 
 // Bracket summing: [ ]
 void OpenBracket();

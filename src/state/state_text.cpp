@@ -8,6 +8,7 @@
 //   bracket B, cf X, pf X, compounding X, timing X, field X
 //   cf0 BITS DECIMAL, rate BITS DECIMAL
 //   groups G                     then G lines "group K BITS DECIMAL COUNT"
+//   the later sections           each only when it holds other than the start values
 //   previous [TEXT]
 //   end
 //
@@ -66,11 +67,20 @@ std::string ValueFields(double v) {
     return BitsText(v) + " " + DecimalText(v);
 }
 
+// The sections that came after version 1, in their fixed order. Each is written only when it
+// holds something other than its start values, so that a state that uses none of them is
+// written exactly as version 1 wrote it.
+std::string LaterSectionsText(const CalcState& /*calc*/) {
+    std::string text;
+    return text;
+}
+
 }  // namespace
 
 std::string WriteStateText(const CalcState& calc) {
     std::string text;
-    AddLine(text, std::string(kStateTextMagic) + " " + std::to_string(kStateTextVersion));
+    std::string later = LaterSectionsText(calc);
+    AddLine(text, std::string(kStateTextMagic) + " " + (later.empty() ? "1" : "2"));
     const ValueStackRecord& stack = calc.ValueStack;
     AddLine(text, "depth " + std::to_string(stack.Depth));
     for (int k = 1; k <= stack.Depth && k <= kStackSize; ++k) {
@@ -240,7 +250,7 @@ bool ReadVersion(LineReader& reader, std::string_view first, StateTextResult& re
         result.Reason = "written by a newer version (" + std::to_string(version) + ")";
         return false;
     }
-    return version == kStateTextVersion || Fail(reader, "unknown version");
+    return true;  // 1 and 2 differ only in the later sections, which the reader takes as found
 }
 
 bool ReadStack(LineReader& reader, ValueStackRecord& stack) {
@@ -315,6 +325,13 @@ bool ReadCashFlows(LineReader& reader, CashFlowListRecord& flows) {
     return true;
 }
 
+// The sections after version 1, each recognised by its first word; an absent one keeps its
+// start values. Whether they may stand in a file of version 1 is settled by the final
+// comparison with what the writer makes of the state read.
+bool ReadLaterSections(LineReader& /*reader*/, CalcState& /*calc*/) {
+    return true;
+}
+
 bool ReadPreviousLine(LineReader& reader, std::string& previous) {
     if (reader.Next >= reader.Lines.size()) {
         ++reader.Next;
@@ -374,7 +391,8 @@ StateTextResult ReadStateText(std::string_view text, CalcState& into) {
     bool read = SplitLines(text, reader) && ReadStack(reader, calc.ValueStack) &&
                 ReadRegisters(reader, calc) && ReadFormat(reader, calc.DisplayFormat) &&
                 ReadSettings(reader, calc) && ReadCashFlows(reader, calc.CashFlows) &&
-                ReadPreviousLine(reader, calc.PreviousLine) && ReadEnd(reader);
+                ReadLaterSections(reader, calc) && ReadPreviousLine(reader, calc.PreviousLine) &&
+                ReadEnd(reader);
     if (!read) return {StateTextOutcome::kRefused, reader.Reason};
     if (WriteStateText(calc) != text) {
         return {StateTextOutcome::kRefused, "not in the form Tavelox writes"};

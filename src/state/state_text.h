@@ -17,7 +17,10 @@ namespace state {
 
 // The first line of every memory file.
 constexpr std::string_view kStateTextMagic = "tavelox-state";
-constexpr int kStateTextVersion = 1;
+// The newest version this program writes and reads. Version 2 added the sections of the
+// later features; a state that uses none of them is still written as version 1, byte for
+// byte as before, so that an older program keeps reading it.
+constexpr int kStateTextVersion = 2;
 // A file larger than this is refused unread.
 constexpr std::size_t kMaxStateTextBytes = 64 * 1024;
 

@@ -47,18 +47,18 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFiftySevenWordsInListOrder) {
+TEST_F(HelpList, HoldsTheFiftyEightWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 57u);
+    ASSERT_EQ(app::HelpWords.size(), 58u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords[29], "e");
     EXPECT_EQ(app::HelpWords[12], "AMORT");
-    EXPECT_EQ(app::HelpWords[45], "NPV");
-    EXPECT_EQ(app::HelpWords[55], "UNDO");
+    EXPECT_EQ(app::HelpWords[30], "EXP");
+    EXPECT_EQ(app::HelpWords[46], "NPV");
+    EXPECT_EQ(app::HelpWords[56], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
-    EXPECT_EQ(std::count(app::HelpWords.begin(), app::HelpWords.end(), "EXP"), 0);
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
@@ -72,14 +72,15 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
         {1, "Plus [a b ... a+b]"},
         {6, "Inverse [a ... 1/n]"},
         {30, "Base of natural logarithms [ ... e]"},
-        {37, "[HH.MMSSCC ... HH.ffff"},
-        {39, "Internal rate of return in % [ ... irr]"},
-        {48, "Pi [ ... π]"},
-        {53, "Square root [a ... √a]"},
-        {56, "Undo the last change"},
-        {57, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {31, "Exponential [a ... e^a]"},
+        {38, "[HH.MMSSCC ... HH.ffff"},
+        {40, "Internal rate of return in % [ ... irr]"},
+        {49, "Pi [ ... π]"},
+        {54, "Square root [a ... √a]"},
+        {57, "Undo the last change"},
+        {58, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {58, "Say What?"},
+        {59, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {

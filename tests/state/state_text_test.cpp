@@ -253,12 +253,24 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
 TEST(StateText, ANewerVersionIsToldApart) {
     CalcState into = FullState();
     std::string before = WriteStateText(into);
-    for (const char* text : {"tavelox-state 2\nanything at all\n", "tavelox-state 17\n",
+    for (const char* text : {"tavelox-state 3\nanything at all\n", "tavelox-state 17\n",
                              "tavelox-state 3\n\x01 no line end"}) {
         auto result = ReadStateText(text, into);
         EXPECT_EQ(result.Outcome, StateTextOutcome::kNewerVersion) << text;
         EXPECT_EQ(WriteStateText(into), before);
     }
+}
+
+// A state that uses none of the later sections is written as version 1, so an older program
+// still reads it; the same lines headed by version 2 are not what the writer makes.
+TEST(StateText, AStateWithoutTheLaterSectionsIsVersionOne) {
+    CalcState full = FullState();
+    std::string text = WriteStateText(full);
+    ASSERT_EQ(text.substr(0, 16), "tavelox-state 1\n");
+    CalcState into;
+    EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRead);
+    text[14] = '2';
+    EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRefused);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The steps live only as long as the run: they are not part of the memory file.
-#include "app/undo.h"
+#include "engine/undo.h"
 
 #include "engine/interpreter.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
 
-namespace app {
+namespace engine {
 
 namespace {
 
@@ -38,4 +38,4 @@ void UndoLastStep() {
     engine::EchoTop();
 }
 
-}  // namespace app
+}  // namespace engine

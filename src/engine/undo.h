@@ -4,7 +4,7 @@
 
 #include "state/undo_history.h"
 
-namespace app {
+namespace engine {
 
 // Forgets every step; called at the start of a run.
 void ResetUndo();
@@ -14,4 +14,4 @@ bool RecordUndoStep(const state::UndoableState& before);
 // does, PreviousLine kept. With no step it writes "Nothing to undo" and beeps.
 void UndoLastStep();
 
-}  // namespace app
+}  // namespace engine
