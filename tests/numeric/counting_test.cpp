@@ -46,6 +46,14 @@ struct CountCase {
 
 constexpr double kBeyond = -1.0;
 
+// `count` gives `expected` exactly, or for kBeyond refuses and leaves its result alone.
+void ExpectCount(bool (*count)(double, double, double&), double n, double r, double expected) {
+    double out = 7.0;
+    const bool counted = count(n, r, out);
+    EXPECT_EQ(counted, expected != kBeyond);
+    EXPECT_EQ(out, counted ? expected : 7.0);
+}
+
 // The figures are the exact counts rounded once to double.
 TEST(Counting, CombinationsAndPermutationsAcrossTheRange) {
     const CountCase cases[] = {
@@ -82,21 +90,8 @@ TEST(Counting, CombinationsAndPermutationsAcrossTheRange) {
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(Significant(c.n, 17) + " " + Significant(c.r, 17));
-        double combinations = 7.0, permutations = 7.0;
-        if (c.combinations == kBeyond) {
-            EXPECT_FALSE(numeric::Combinations(c.n, c.r, combinations));
-            EXPECT_EQ(combinations, 7.0);
-        } else {
-            ASSERT_TRUE(numeric::Combinations(c.n, c.r, combinations));
-            EXPECT_EQ(combinations, c.combinations);
-        }
-        if (c.permutations == kBeyond) {
-            EXPECT_FALSE(numeric::Permutations(c.n, c.r, permutations));
-            EXPECT_EQ(permutations, 7.0);
-        } else {
-            ASSERT_TRUE(numeric::Permutations(c.n, c.r, permutations));
-            EXPECT_EQ(permutations, c.permutations);
-        }
+        ExpectCount(numeric::Combinations, c.n, c.r, c.combinations);
+        ExpectCount(numeric::Permutations, c.n, c.r, c.permutations);
     }
 }
 

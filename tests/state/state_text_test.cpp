@@ -174,6 +174,19 @@ struct BadCase {
     const char* Reason;  // a part of the reason given
 };
 
+// Reading the text into a full state is refused, with a one-line reason holding c.Reason,
+// and the state is left as it was.
+void ExpectRefused(const BadCase& c) {
+    SCOPED_TRACE(c.What);
+    CalcState into = FullState();
+    std::string before = WriteStateText(into);
+    auto result = ReadStateText(c.Text, into);
+    EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+    EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+    EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
+}
+
 TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
     CalcState one;
     one.ValueStack.Slots[1] = 2.5;
@@ -239,16 +252,7 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"more after the end", good + "end\n", "more after"},
         {"over 64 KiB", good + std::string(64 * 1024, 'x') + "\n", "64 KiB"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = FullState();
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 TEST(StateText, ANewerVersionIsToldApart) {
@@ -296,14 +300,7 @@ TEST(StateText, DegreesAreKeptInTheAngleSection) {
         {"in a file of version 1", Replaced(text, "tavelox-state 2", "tavelox-state 1"),
          "form Tavelox writes"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into;
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(into.AngleMode, state::AngleUnit::kRadians) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 }  // namespace
