@@ -21,9 +21,9 @@
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
+#include "platform/screen_region.h"
 #include "state/calc_state.h"
 #include "state/undo_history.h"
-#include "toolkit/screen_area.h"
 #include "toolkit/toolkit.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
@@ -101,7 +101,8 @@ void BackToColumnOne() {
 // covers it while the mode changes, so what a window saves and restores there is current.
 void ShowAngleMark() {
     const bool degrees = state::Calc.AngleMode == state::AngleUnit::kDegrees;
-    toolkit::PutText(kAngleMarkColumn, kAngleMarkRow, degrees ? "DEG" : "   ", kAngleMarkAttribute);
+    platform::PutText(kAngleMarkColumn, kAngleMarkRow, degrees ? "DEG" : "   ",
+                      kAngleMarkAttribute);
 }
 
 void WritePrompt() {
