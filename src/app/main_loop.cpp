@@ -21,6 +21,7 @@
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
+#include "platform/screen_region.h"
 #include "platform/size_notice.h"
 #include "state/calc_state.h"
 #include "state/undo_history.h"
@@ -37,7 +38,11 @@ namespace {
 
 constexpr const char* kBannerTitle = "Tavelox Version " TAVELOX_VERSION;
 constexpr const char* kBannerKeys =
-    "F1 words  F2 stack  F3 worksheet  F4 cash flows  F5 loan schedule  Esc exit";
+    "F1 words F2 stack F3 TVM F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit";
+// The right end of the first banner line says when angles are in degrees: the trigonometric
+// words give other answers then, and the mode outlives the run.
+constexpr int kAngleMarkColumn = 78, kAngleMarkRow = 1;
+constexpr std::uint8_t kAngleMarkAttribute = 0x0E;  // yellow on black, as the notices
 
 constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
@@ -91,6 +96,14 @@ bool Matches(const KeyRule& rule, const ui::KeyEvent& key) {
 
 void BackToColumnOne() {
     toolkit::ToolkitGotoXY(1, toolkit::ToolkitWhereY());
+}
+
+// Drawn straight into screen memory, outside every window, after each pass: no window ever
+// covers it while the mode changes, so what a window saves and restores there is current.
+void ShowAngleMark() {
+    const bool degrees = state::Calc.AngleMode == state::AngleUnit::kDegrees;
+    platform::PutText(kAngleMarkColumn, kAngleMarkRow, degrees ? "DEG" : "   ",
+                      kAngleMarkAttribute);
 }
 
 void WritePrompt() {
@@ -215,6 +228,7 @@ bool RunPass() {
         platform::Beep();
         BackToColumnOne();
     }
+    ShowAngleMark();
     SaveMemory();
     return quitRequested;
 }
@@ -227,6 +241,7 @@ void MainLoop() {
     // The first echo shows the top value; the line kept from the last run stays the one
     // that Up recalls.
     engine::EchoTop();
+    ShowAngleMark();
 
     while (!RunPass()) {
     }

@@ -39,6 +39,26 @@ void PushResult(double result, double a, double b) {
     }
 }
 
+void PushIfDefined(bool (*function)(double x, double& result)) {
+    double x = 0.0, result = 0.0;
+    if (!PopOperand(x)) return;
+    if (function(x, result)) {
+        state::PushValue(result);
+    } else {
+        Refuse(x);
+    }
+}
+
+void PushIfDefined(bool (*function)(double a, double b, double& result)) {
+    double a = 0.0, b = 0.0, result = 0.0;
+    if (!PopOperands(a, b)) return;
+    if (function(a, b, result)) {
+        state::PushValue(result);
+    } else {
+        Refuse(a, b);
+    }
+}
+
 bool PopOperand(double& x) {
     x = state::PopValue();
     if (!state::Calc.ErrorFlag) return true;

@@ -19,6 +19,14 @@ void Refuse(double a, double b, std::string_view message = kDataError);
 void PushResult(double result, double x);
 void PushResult(double result, double a, double b);
 
+// Pops the operand and pushes function(operand, result); when the function gives false the
+// operand goes back and the word fails with "Data error: ". A missing operand fails as
+// PopOperand does, the function not called.
+void PushIfDefined(bool (*function)(double x, double& result));
+
+// The same for two operands, a b with b on top: both go back when the function gives false.
+void PushIfDefined(bool (*function)(double a, double b, double& result));
+
 // Pops the operand; false, with the stand-in value back on the stack, when the stack was
 // empty, so that a word with a missing operand stores nothing.
 bool PopOperand(double& x);

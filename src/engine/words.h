@@ -56,6 +56,29 @@ void AbsoluteValue();
 void ChangeSign();
 void Modulo();
 
+// Angles, counting, hyperbolic functions and rounding: DEG RAD FACT NCR NPR SINH COSH TANH
+// ASINH ACOSH ATANH RND
+void DegreesMode();
+void RadiansMode();
+void Factorial();
+void Combinations();
+void Permutations();
+void HyperbolicSine();
+void HyperbolicCosine();
+void HyperbolicTangent();
+void HyperbolicArcSine();
+void HyperbolicArcCosine();
+void HyperbolicArcTangent();
+void RoundAsShown();
+
+// Bits of whole numbers from 0 to 4294967295: AND OR XOR NOT SHL SHR
+void BitwiseAnd();
+void BitwiseOr();
+void BitwiseXor();
+void BitwiseNot();
+void ShiftLeft();
+void ShiftRight();
+
 // Clock and calendar: HMS HR JDN DATE
 void ToHms();
 void ToHours();
@@ -75,9 +98,10 @@ void InternalRateWord();
 void Amortize();
 void LoanBalance();
 
-// Whole-line commands: HEX BIN DOW CLS UNDO (UNDO is UndoLastStep in engine/undo.h). Each
-// writes its answer and a line end; CLS clears the window and echoes the top.
+// Whole-line commands: HEX OCT BIN DOW CLS UNDO (UNDO is UndoLastStep in engine/undo.h).
+// Each writes its answer and a line end; CLS clears the window and echoes the top.
 void ShowHex();
+void ShowOct();
 void ShowBin();
 void ShowDayOfWeek();
 void ClearScreen();

@@ -65,6 +65,9 @@ struct CashFlowScreenRecord {
 constexpr std::string_view kCommandChars =
     " !%*+-./0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^abcdefghijklmnopqrstuvwxyz";
 
+// How SIN, COS and TAN read their argument and ASIN, ACOS and ATAN give their result.
+enum class AngleUnit : std::uint8_t { kRadians, kDegrees };
+
 // Financial register numbers, as FinancialRegisters is indexed.
 enum FinancialRegister : int { kN = 1, kI = 2, kPV = 3, kPMT = 4, kFV = 5 };
 
@@ -81,6 +84,7 @@ struct CalcState {
     std::int16_t BracketState = 0;  // 0 off, 1 "[" read, 2 summing
     WorksheetSettingsRecord WorksheetSettings;
     CashFlowListRecord CashFlows;
+    AngleUnit AngleMode = AngleUnit::kRadians;
     CashFlowScreenRecord CashFlowScreen;
     std::string CommandLine;
     std::string PreviousLine;

@@ -8,7 +8,8 @@
 //   bracket B, cf X, pf X, compounding X, timing X, field X
 //   cf0 BITS DECIMAL, rate BITS DECIMAL
 //   groups G                     then G lines "group K BITS DECIMAL COUNT"
-//   the later sections           each only when it holds other than the start values
+//   the later sections           each only when it holds other than the start values:
+//     angle deg                  degrees (radians, the start, write no line)
 //   previous [TEXT]
 //   end
 //
@@ -70,8 +71,9 @@ std::string ValueFields(double v) {
 // The sections that came after version 1, in their fixed order. Each is written only when it
 // holds something other than its start values, so that a state that uses none of them is
 // written exactly as version 1 wrote it.
-std::string LaterSectionsText(const CalcState& /*calc*/) {
+std::string LaterSectionsText(const CalcState& calc) {
     std::string text;
+    if (calc.AngleMode == AngleUnit::kDegrees) AddLine(text, "angle deg");
     return text;
 }
 
@@ -113,6 +115,7 @@ std::string WriteStateText(const CalcState& calc) {
         AddLine(text, "group " + std::to_string(g) + " " + ValueFields(group.Value) + " " +
                           std::to_string(group.Count));
     }
+    text += later;
     AddLine(text, calc.PreviousLine.empty() ? "previous" : "previous " + calc.PreviousLine);
     AddLine(text, "end");
     return text;
@@ -325,11 +328,29 @@ bool ReadCashFlows(LineReader& reader, CashFlowListRecord& flows) {
     return true;
 }
 
+// Whether the next line is there and starts with the word `key`.
+bool NextLineStartsWith(const LineReader& reader, std::string_view key) {
+    if (reader.Next >= reader.Lines.size()) return false;
+    std::string_view line = reader.Lines[reader.Next];
+    return line.substr(0, key.size()) == key &&
+           (line.size() == key.size() || line[key.size()] == ' ');
+}
+
+// "angle deg"; only degrees are written, radians being the start.
+bool ReadAngleSection(LineReader& reader, AngleUnit& mode) {
+    if (!NextLineStartsWith(reader, "angle")) return true;
+    auto words = TakeLine(reader, "angle", 1);
+    if (!words) return false;
+    if ((*words)[0] != "deg") return Fail(reader, "the angle mode is not deg");
+    mode = AngleUnit::kDegrees;
+    return true;
+}
+
 // The sections after version 1, each recognised by its first word; an absent one keeps its
 // start values. Whether they may stand in a file of version 1 is settled by the final
 // comparison with what the writer makes of the state read.
-bool ReadLaterSections(LineReader& /*reader*/, CalcState& /*calc*/) {
-    return true;
+bool ReadLaterSections(LineReader& reader, CalcState& calc) {
+    return ReadAngleSection(reader, calc.AngleMode);
 }
 
 bool ReadPreviousLine(LineReader& reader, std::string& previous) {

@@ -59,6 +59,7 @@ void CopyUndoable(const From& from, To& to) {
     to.BracketState = from.BracketState;
     to.WorksheetSettings = from.WorksheetSettings;
     to.CashFlows = from.CashFlows;
+    to.AngleMode = from.AngleMode;
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
              SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
-             SameCashFlows(a.CashFlows, b.CashFlows));
+             SameCashFlows(a.CashFlows, b.CashFlows) && a.AngleMode == b.AngleMode);
 }
 
 void ClearUndo(UndoHistory& history) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app_harness.h"
 #include "platform/cp437.h"
@@ -42,52 +43,96 @@ std::string ListText() {
     return all;
 }
 
+// The words the list shows, one a row, without the blanks around them.
+std::vector<std::string> ListWords() {
+    std::vector<std::string> words;
+    for (int row = 5; row <= 19; ++row) {
+        std::string cells = RowSpan(row, 61, 72);
+        std::size_t first = cells.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        words.push_back(cells.substr(first, cells.find_last_not_of(' ') - first + 1));
+    }
+    return words;
+}
+
 class HelpList : public ::testing::Test {
 protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFiftyEightWordsInListOrder) {
+// The position of `word` in the list, counted from 1 as the pick list does; 0 when absent.
+int ListIndex(const std::string& word) {
+    auto at = std::find(app::HelpWords.begin(), app::HelpWords.end(), word);
+    return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
+}
+
+TEST_F(HelpList, HoldsTheSeventySevenWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 58u);
+    ASSERT_EQ(app::HelpWords.size(), 77u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
-    EXPECT_EQ(app::HelpWords[29], "e");
-    EXPECT_EQ(app::HelpWords[12], "AMORT");
-    EXPECT_EQ(app::HelpWords[30], "EXP");
-    EXPECT_EQ(app::HelpWords[46], "NPV");
-    EXPECT_EQ(app::HelpWords[56], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
+    // Each word after the one before it in the alphabet.
+    const char* const neighbours[][2] = {
+        {"ACOS", "ACOSH"}, {"AMORT", "AND"}, {"ASIN", "ASINH"},  {"ATAN", "ATANH"},
+        {"COS", "COSH"},   {"DATE", "DEG"},  {"F@", "FACT"},     {"FACT", "FIX"},
+        {"MOD", "NCR"},    {"NJ", "NOT"},    {"NOT", "NPR"},     {"NPR", "NPV"},
+        {"NPV", "OCT"},    {"OCT", "OR"},    {"OR", "OVER"},     {"PI", "RAD"},
+        {"RAD", "RND"},    {"RND", "ROT"},   {"SCI", "SHL"},     {"SHL", "SHR"},
+        {"SHR", "SIN"},    {"SIN", "SINH"},  {"SINH", "SQR"},    {"TAN", "TANH"},
+        {"TANH", "UNDO"},  {"UNDO", "XOR"},  {"XOR", "[ ... ]"}, {"e", "EXP"},
+    };
+    for (const auto& pair : neighbours) {
+        SCOPED_TRACE(pair[1]);
+        ASSERT_NE(ListIndex(pair[0]), 0);
+        EXPECT_EQ(ListIndex(pair[1]), ListIndex(pair[0]) + 1);
+    }
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
 struct DescriptionCase {
+    const char* Word;  // the listed name; nullptr: the index itself
     int Index;
     const char* Text;  // UTF-8, as the screen shows it
 };
 
 TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
+    app::FillHelpWords();
+    const int count = static_cast<int>(app::HelpWords.size());
     const DescriptionCase cases[] = {
-        {1, "Plus [a b ... a+b]"},
-        {6, "Inverse [a ... 1/n]"},
-        {30, "Base of natural logarithms [ ... e]"},
-        {31, "Exponential [a ... e^a]"},
-        {38, "[HH.MMSSCC ... HH.ffff"},
-        {40, "Internal rate of return in % [ ... irr]"},
-        {49, "Pi [ ... π]"},
-        {54, "Square root [a ... √a]"},
-        {57, "Undo the last change"},
-        {58, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
-        {0, "Say What?"},
-        {59, "Say What?"},
-        {255, "Say What?"},
+        {"+", 0, "Plus [a b ... a+b]"},
+        {"\\", 0, "Inverse [a ... 1/n]"},
+        {"e", 0, "Base of natural logarithms [ ... e]"},
+        {"EXP", 0, "Exponential [a ... e^a]"},
+        {"HR", 0, "[HH.MMSSCC ... HH.ffff"},
+        {"IRR", 0, "Internal rate of return in % [ ... irr]"},
+        {"PI", 0, "Pi [ ... π]"},
+        {"SQRT", 0, "Square root [a ... √a]"},
+        {"UNDO", 0, "Undo the last change"},
+        {"DEG", 0, "Angles in degrees"},
+        {"RAD", 0, "Angles in radians"},
+        {"FACT", 0, "Factorial [n ... n!]"},
+        {"NCR", 0, "Combinations [n r ... nCr]"},
+        {"NPR", 0, "Permutations [n r ... nPr]"},
+        {"SINH", 0, "Hyperbolic sine [a ... sinh(a)]"},
+        {"ACOSH", 0, "Inverse hyperbolic cosine [a ... acosh(a)]"},
+        {"RND", 0, "Round as displayed [a ... rnd(a)]"},
+        {"SHL", 0, "Shift left, 32 bits [a n ... a<<n]"},
+        {"NOT", 0, "Bitwise not, 32 bits [a ... NOT a]"},
+        {"OCT", 0, "Display as octal"},
+        {"[ ... ]", 0, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {nullptr, 0, "Say What?"},
+        {nullptr, count + 1, "Say What?"},
+        {nullptr, 255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
-        SCOPED_TRACE(c.Index);
+        int index = c.Word ? ListIndex(c.Word) : c.Index;
+        SCOPED_TRACE(c.Word ? c.Word : std::to_string(index));
+        ASSERT_TRUE(c.Word == nullptr || index != 0);
         sc::Reset();
         char key = 'q';
-        app::ShowWordHelp(key, static_cast<std::uint8_t>(c.Index));
+        app::ShowWordHelp(key, static_cast<std::uint8_t>(index));
         ExpectDescriptionBox(c.Text);
         EXPECT_EQ(key, 'q');
         toolkit::RemoveMessageBox();
@@ -106,8 +151,13 @@ TEST_F(HelpList, OpensWithTheFirstWordAndItsDescription) {
     EXPECT_EQ(Attr(60, 4), 0x70);
     std::string list = ListText();
     EXPECT_EQ(list.find("+"), list.find_first_not_of(" \n")) << list;
-    EXPECT_NE(list.find("ATAN"), std::string::npos) << "the 15th word is visible\n" << list;
-    EXPECT_EQ(list.find("BAL"), std::string::npos) << "the 16th is not\n" << list;
+    const std::vector<std::string> shown = ListWords();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), app::HelpWords[14]), shown.end())
+        << "the 15th word is visible\n"
+        << list;
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), app::HelpWords[15]), shown.end())
+        << "the 16th is not\n"
+        << list;
     ExpectDescriptionBox("Plus [a b ... a+b]");
     EXPECT_EQ(platform::CurrentCursorShape().First & 0x20, 0x20) << "the cursor is off";
 }
@@ -129,12 +179,15 @@ TEST_F(HelpList, TheListIsDrawnAgainWhereTheBoxWasRemoved) {
     sc::AddKey(sc::kEnd);
     sc::AddKey(sc::kUp);
     RunUntilKeysRunOut();
-    ExpectDescriptionBox("Undo the last change");
+    const std::string text = "Bitwise exclusive or, 32 bits [a b ... a XOR b]";
+    ExpectDescriptionBox(text);
     for (int row = 10; row <= 12; ++row) {
         EXPECT_EQ(RowSpan(row, 60, 60), "│") << row;
         EXPECT_EQ(Attr(61, row), Attr(61, 9)) << row;
     }
-    EXPECT_EQ(RowSpan(11, 31, 59), std::string(29, ' ')) << "only one box is shown";
+    const int right = 8 + static_cast<int>(text.size());
+    EXPECT_EQ(RowSpan(11, right + 1, 59), std::string(static_cast<std::size_t>(59 - right), ' '))
+        << "only one box is shown";
 }
 
 TEST_F(HelpList, EnterOrEscClosesItLeavingEverythingAsBefore) {

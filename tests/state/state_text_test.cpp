@@ -66,6 +66,7 @@ void ExpectSameKept(const CalcState& a, const CalcState& b) {
         EXPECT_EQ(Bits(a.CashFlows.Groups[g].Value), Bits(b.CashFlows.Groups[g].Value));
         EXPECT_EQ(a.CashFlows.Groups[g].Count, b.CashFlows.Groups[g].Count);
     }
+    EXPECT_EQ(a.AngleMode, b.AngleMode);
     EXPECT_EQ(a.PreviousLine, b.PreviousLine);
 }
 
@@ -173,6 +174,19 @@ struct BadCase {
     const char* Reason;  // a part of the reason given
 };
 
+// Reading the text into a full state is refused, with a one-line reason holding c.Reason,
+// and the state is left as it was.
+void ExpectRefused(const BadCase& c) {
+    SCOPED_TRACE(c.What);
+    CalcState into = FullState();
+    std::string before = WriteStateText(into);
+    auto result = ReadStateText(c.Text, into);
+    EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+    EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+    EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
+}
+
 TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
     CalcState one;
     one.ValueStack.Slots[1] = 2.5;
@@ -238,16 +252,7 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"more after the end", good + "end\n", "more after"},
         {"over 64 KiB", good + std::string(64 * 1024, 'x') + "\n", "64 KiB"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = FullState();
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 TEST(StateText, ANewerVersionIsToldApart) {
@@ -271,6 +276,31 @@ TEST(StateText, AStateWithoutTheLaterSectionsIsVersionOne) {
     EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRead);
     text[14] = '2';
     EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRefused);
+}
+
+// Degrees are the first of the later sections: one line before "previous", and the file
+// becomes version 2. Radians, the start, write nothing.
+TEST(StateText, DegreesAreKeptInTheAngleSection) {
+    CalcState degrees = FullState();
+    degrees.AngleMode = state::AngleUnit::kDegrees;
+    std::string text = WriteStateText(degrees);
+    EXPECT_EQ(text.substr(0, 16), "tavelox-state 2\n");
+    EXPECT_NE(text.find("\nangle deg\nprevious "), std::string::npos) << text;
+    ExpectSameKept(degrees, RoundTrip(degrees));
+
+    const BadCase cases[] = {
+        {"radians written out", Replaced(text, "angle deg", "angle rad"), "not deg"},
+        {"no mode", Replaced(text, "angle deg", "angle"), "\"angle\" needs 1 items"},
+        {"two modes", Replaced(text, "angle deg", "angle deg deg"), "needs 1 items"},
+        {"capital mode", Replaced(text, "angle deg", "angle DEG"), "not deg"},
+        {"another key word", Replaced(text, "angle deg", "angles deg"), "\"previous\" expected"},
+        {"after the previous line",
+         Replaced(Replaced(text, "angle deg\n", ""), "end\n", "angle deg\nend\n"),
+         "\"end\" expected"},
+        {"in a file of version 1", Replaced(text, "tavelox-state 2", "tavelox-state 1"),
+         "form Tavelox writes"},
+    };
+    for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

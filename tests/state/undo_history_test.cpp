@@ -55,6 +55,7 @@ TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     EXPECT_TRUE(changed([](state::CalcState& c) { c.WorksheetSettings.WorksheetField = 4; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.GroupCount = 1; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.Rate = 1; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.AngleMode = state::AngleUnit::kDegrees; }));
 }
 
 TEST(UndoHistory, RestoringLeavesTheLinesAndThePendingCopyAlone) {
