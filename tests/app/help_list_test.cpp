@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app_harness.h"
 #include "platform/cp437.h"
@@ -47,18 +48,33 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFiftyEightWordsInListOrder) {
+// The position of `word` in F1's list, counted from 1 as the pick list counts; 0 when absent.
+int ListNumber(std::string_view word) {
+    if (app::HelpWords.empty()) app::FillHelpWords();
+    for (std::size_t i = 0; i < app::HelpWords.size(); ++i) {
+        if (app::HelpWords[i] == word) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+TEST_F(HelpList, HoldsEveryWordInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 58u);
+    ASSERT_EQ(app::HelpWords.size(), 73u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
-    EXPECT_EQ(app::HelpWords[29], "e");
-    EXPECT_EQ(app::HelpWords[12], "AMORT");
-    EXPECT_EQ(app::HelpWords[30], "EXP");
-    EXPECT_EQ(app::HelpWords[46], "NPV");
-    EXPECT_EQ(app::HelpWords[56], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
+    const char* const inOrder[] = {"%",    "%CH",  "%T",    "!",      "AMORT", "B360",   "BACT",
+                                   "BAL",  "BDUR", "BFREQ", "BPRICE", "BRV",   "BYIELD", "CEFF",
+                                   "D360", "DATE", "DDAYS", "e",      "EFF",   "EXP",    "MIRR",
+                                   "NOM",  "NPV",  "UNDO",  "[ ... ]"};
+    int previous = 0;
+    for (const char* word : inOrder) {
+        SCOPED_TRACE(word);
+        EXPECT_GT(ListNumber(word), previous);
+        previous = ListNumber(word);
+    }
+    EXPECT_EQ(ListNumber("]"), 0) << "the closing bracket has no row of its own";
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
@@ -68,19 +84,23 @@ struct DescriptionCase {
 };
 
 TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
+    app::FillHelpWords();
+    const int words = static_cast<int>(app::HelpWords.size());
     const DescriptionCase cases[] = {
         {1, "Plus [a b ... a+b]"},
         {6, "Inverse [a ... 1/n]"},
-        {30, "Base of natural logarithms [ ... e]"},
-        {31, "Exponential [a ... e^a]"},
-        {38, "[HH.MMSSCC ... HH.ffff"},
-        {40, "Internal rate of return in % [ ... irr]"},
-        {49, "Pi [ ... π]"},
-        {54, "Square root [a ... √a]"},
-        {57, "Undo the last change"},
-        {58, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {ListNumber("e"), "Base of natural logarithms [ ... e]"},
+        {ListNumber("EXP"), "Exponential [a ... e^a]"},
+        {ListNumber("HR"), "[HH.MMSSCC ... HH.ffff"},
+        {ListNumber("IRR"), "Internal rate of return in % [ ... irr]"},
+        {ListNumber("PI"), "Pi [ ... π]"},
+        {ListNumber("SQRT"), "Square root [a ... √a]"},
+        {ListNumber("UNDO"), "Undo the last change"},
+        {ListNumber("BPRICE"), "Bond price per 100 [sd md cpn yld ... accr price]"},
+        {ListNumber("%T"), "b as a percent of the total a [a b ... 100b/a]"},
+        {words, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {59, "Say What?"},
+        {words + 1, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
@@ -106,8 +126,8 @@ TEST_F(HelpList, OpensWithTheFirstWordAndItsDescription) {
     EXPECT_EQ(Attr(60, 4), 0x70);
     std::string list = ListText();
     EXPECT_EQ(list.find("+"), list.find_first_not_of(" \n")) << list;
-    EXPECT_NE(list.find("ATAN"), std::string::npos) << "the 15th word is visible\n" << list;
-    EXPECT_EQ(list.find("BAL"), std::string::npos) << "the 16th is not\n" << list;
+    EXPECT_NE(list.find("AMORT"), std::string::npos) << "the 15th word is visible\n" << list;
+    EXPECT_EQ(list.find("ASIN"), std::string::npos) << "the 16th is not\n" << list;
     ExpectDescriptionBox("Plus [a b ... a+b]");
     EXPECT_EQ(platform::CurrentCursorShape().First & 0x20, 0x20) << "the cursor is off";
 }
