@@ -16,15 +16,7 @@ namespace {
 using BondOperands = std::array<double, 4>;
 
 numeric::BondTerms TermsOf(const BondOperands& operands) {
-    const state::BondRecord& bond = state::Calc.Bond;
-    numeric::BondTerms terms;
-    terms.Settlement = operands[0];
-    terms.Maturity = operands[1];
-    terms.CouponPercent = operands[2];
-    terms.Redemption = bond.Redemption;
-    terms.Frequency = bond.Frequency;
-    terms.Basis360 = bond.Basis360;
-    return terms;
+    return numeric::BondTermsOf(state::Calc.Bond, operands[0], operands[1], operands[2]);
 }
 
 void PushDayCount(bool (*count)(double, double, double&)) {

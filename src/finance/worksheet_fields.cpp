@@ -46,7 +46,7 @@ void CloseField() {
 // The field's text runs from `column` to `lastColumn` at the most; with F3 it returns at once,
 // with the cursor shown and the edit colours still in force.
 void EditValue(int column, int row, int lastColumn, double& target, ui::FieldResultCode& result,
-               bool stopAtF3) {
+               bool stopAtF3, int decimals = -1) {
     const auto& format = Calc.DisplayFormat;
     int longest = std::min(kMaxFieldLength, lastColumn - column + 1);
     auto length = static_cast<std::uint8_t>(
@@ -55,10 +55,12 @@ void EditValue(int column, int row, int lastColumn, double& target, ui::FieldRes
     EraseValueArea(column, row, lastColumn);
     OpenField(column, row, result);
     double value = target;
-    ui::RealField(value, "", 0.0, 0.0, length, format.Decimals, result);
+    auto shown =
+        decimals < 0 ? format.Decimals : static_cast<std::uint8_t>(std::min(decimals, 255));
+    ui::RealField(value, "", 0.0, 0.0, length, shown, result);
     if (!Discarded(result)) target = value;
     if (stopAtF3 && result == kF3) return;
-    ShowFixedValue(column, row, target, lastColumn);
+    ShowFixedValue(column, row, target, lastColumn, decimals);
     CloseField();
 }
 
@@ -69,9 +71,9 @@ void EditRegisterField(int column, int row, double& reg, ui::FieldResultCode& re
     if (result == kF3) Calc.WorksheetSettings.PendingCopy = true;
 }
 
-void EditRealValue(int column, int row, int lastColumn, double& value,
-                   ui::FieldResultCode& result) {
-    EditValue(column, row, lastColumn, value, result, false);
+void EditRealValue(int column, int row, int lastColumn, double& value, ui::FieldResultCode& result,
+                   int decimals) {
+    EditValue(column, row, lastColumn, value, result, false, decimals);
 }
 
 void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResultCode& result) {

@@ -74,6 +74,18 @@ Extended PerPeriod(const BondTerms& terms, Extended yieldPercent) {
 
 }  // namespace
 
+BondTerms BondTermsOf(const state::BondRecord& settings, double settlement, double maturity,
+                      double couponPercent) {
+    BondTerms terms;
+    terms.Settlement = settlement;
+    terms.Maturity = maturity;
+    terms.CouponPercent = couponPercent;
+    terms.Redemption = settings.Redemption;
+    terms.Frequency = settings.Frequency;
+    terms.Basis360 = settings.Basis360;
+    return terms;
+}
+
 bool FindBondPeriod(const BondTerms& terms, BondPeriod& period) {
     CalendarDay settle{}, maturity{};
     if (!ReadCalendarDay(terms.Settlement, settle) || !ReadCalendarDay(terms.Maturity, maturity) ||

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "state/calc_state.h"
+
 namespace numeric {
 
 struct BondTerms {
@@ -15,6 +17,10 @@ struct BondTerms {
     std::int32_t Frequency = 2;  // coupons a year, 1 or 2
     bool Basis360 = false;       // 30/360 instead of actual days
 };
+
+// The terms of a bond with the RV, M and basis of `settings`.
+BondTerms BondTermsOf(const state::BondRecord& settings, double settlement, double maturity,
+                      double couponPercent);
 
 // Where the settlement date lies in the coupon schedule. E and A are in days of the basis.
 struct BondPeriod {
