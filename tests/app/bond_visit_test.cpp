@@ -77,7 +77,7 @@ TEST_F(BondVisit, AValueThatDoesNotFitOrAMissingNumberIsRefused) {
         EXPECT_EQ(Calc.Bond.Redemption, 100);
         EXPECT_EQ(sc::BeepCount(), 1);
         EXPECT_FALSE(Calc.Bond.PendingCopy);
-        EXPECT_EQ(MainRow(4), "Data error:");
+        EXPECT_EQ(MainRow(5), "Data error:");
     }
 }
 
