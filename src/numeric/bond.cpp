@@ -17,15 +17,6 @@ namespace {
 
 using Extended = long double;
 
-bool IsLeapYear(std::int32_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
-    constexpr std::int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 std::int32_t Key(const CalendarDay& day) {
     return day.Year * 10000 + day.Month * 100 + day.Day;
 }

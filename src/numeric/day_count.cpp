@@ -1,9 +1,10 @@
 // Day counts. A packed date is read as DateToJdn reads it and taken for a date only when the
-// day number leads back to the same year, month and day, so a count never runs over a day
-// the calendar does not have (30 February, the days lost in October 1582).
+// calendar in force in its year has that day, so a count never runs over a day there is not
+// (30 February, the days lost in October 1582).
 #include "numeric/day_count.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "numeric/calendar.h"
 #include "state/rounding.h"
@@ -16,7 +17,15 @@ namespace {
 // four-decimal date stays within this of a whole day (times 10^4) for every year to 9999.
 constexpr long double kDayTolerance = 1e-6L;
 
+constexpr std::int32_t kSwitchYear = 1582;
+
 }  // namespace
+
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+    constexpr std::int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = year % 4 == 0 && (year < kSwitchYear || year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 bool ReadCalendarDay(double packed, CalendarDay& day) {
     if (!std::isfinite(packed) || !(packed >= 1.0) || !(packed < 10000.0)) return false;
@@ -27,14 +36,19 @@ bool ReadCalendarDay(double packed, CalendarDay& day) {
     const long double dayOfMonth = std::nearbyint(dayPart);
     if (std::fabs(dayPart - dayOfMonth) > kDayTolerance) return false;
     if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31) return false;
-    double m = 0, d = 0, y = 0;
-    CalendarDate(JulianDayNumber(static_cast<double>(month), static_cast<double>(dayOfMonth), year),
-                 m, d, y);
-    if (m != static_cast<double>(month) || d != static_cast<double>(dayOfMonth) || y != year) {
+    const auto y = static_cast<std::int32_t>(year);
+    const auto m = static_cast<std::int32_t>(month);
+    const auto d = static_cast<std::int32_t>(dayOfMonth);
+    if (y == kSwitchYear) {
+        // The year of the switch is left to the calendar: a day that exists leads back to
+        // itself through its day number.
+        double backMonth = 0, backDay = 0, backYear = 0;
+        CalendarDate(JulianDayNumber(m, d, year), backMonth, backDay, backYear);
+        if (backMonth != m || backDay != d || backYear != year) return false;
+    } else if (d > DaysInMonth(y, m)) {
         return false;
     }
-    day = {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-           static_cast<std::int32_t>(dayOfMonth)};
+    day = {y, m, d};
     return true;
 }
 

@@ -10,6 +10,10 @@ struct CalendarDay {
     std::int32_t Year, Month, Day;
 };
 
+// The days of month 1..12 of a year in the calendar of that year: Julian leap years before
+// 1582, Gregorian ones after it (October 1582 still counts 31 here, its lost days aside).
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
+
 // The year, month and day of a packed date when it names a day that exists: a year from 1 to
 // 9999, four decimals at the most, a month and a day of that month in the calendar in force
 // (so 1582.1010, in the days skipped by the switch to the Gregorian calendar, is none). False,

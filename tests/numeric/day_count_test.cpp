@@ -48,6 +48,7 @@ TEST_F(DayCount, DatesThatAreNoneAreRefused) {
     const double none[] = {
         2003.0229,  2004.0230, 2004.0431,  2004.1301,  2004.0001, 2004.0100, 2100.0229,
         1582.1010,  // skipped when the Gregorian calendar began
+        1700.0229,  // Gregorian: no leap year
         2004.04281, 0.0101,    -2004.0101, 10000.0101, 2004.0,
     };
     for (double date : none) {
@@ -65,6 +66,9 @@ TEST_F(DayCount, DatesThatAreNoneAreRefused) {
     EXPECT_EQ(day.Day, 29);
     EXPECT_TRUE(numeric::ReadCalendarDay(9999.1231, day));
     EXPECT_TRUE(numeric::ReadCalendarDay(1.0101, day));
+    EXPECT_TRUE(numeric::ReadCalendarDay(1500.0229, day)) << "a Julian leap year";
+    EXPECT_TRUE(numeric::ReadCalendarDay(1582.1015, day));
+    EXPECT_TRUE(numeric::ReadCalendarDay(1582.1004, day));
     ExpectQuiet();
 }
 
