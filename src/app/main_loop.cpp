@@ -103,7 +103,7 @@ void WritePrompt() {
 // Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
 void EditAndProcessLine() {
-    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::LastFieldResult);
     ProcessLine();
 }
 

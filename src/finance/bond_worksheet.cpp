@@ -31,7 +31,7 @@ constexpr int kLeave = 0;
 constexpr int kClearItem = 1;
 constexpr int kFirstValueItem = 4;
 constexpr int kLastItem = state::kBondItems;
-constexpr ui::FieldResultCode kF7 = platform::kScanF1 + 6;
+constexpr ui::FieldResult kCopyKey = ui::FieldResult::kF7;
 
 constexpr int LabelItem(int v) {
     return 2 * v + 2;
@@ -170,7 +170,7 @@ int RunHighlightedItem(int item) {
 
 // One edit of value `v`: a value it does not accept is refused with a beep and the edit starts
 // again from the value as it was.
-void EditBondValue(int v, ui::FieldResultCode& result) {
+void EditBondValue(int v, ui::FieldResult& result) {
     double& value = BondValueOf(v);
     for (;;) {
         double edited = value;
@@ -189,26 +189,26 @@ void EditBondValue(int v, ui::FieldResultCode& result) {
 // A field: edited until the key that ended the edit moves on or leaves.
 int RunField(int item) {
     const int v = ValueOfItem(item);
-    ui::FieldResultCode& result = ui::FieldResult;
+    ui::FieldResult& result = ui::LastFieldResult;
     for (;;) {
         EditBondValue(v, result);
         switch (result) {
-            case 3:
+            case ui::FieldResult::kUp:
                 return v == 1 ? 3 : FieldItem(v - 1);
-            case 4:
+            case ui::FieldResult::kDown:
                 return v == kBondValueCount ? kClearItem : FieldItem(v + 1);
-            case 5:
+            case ui::FieldResult::kTab:
                 return Wrapped(item + 1);
-            case 6:
+            case ui::FieldResult::kShiftTab:
                 return item - 1;
-            case kF7:
+            case kCopyKey:
                 state::PushValue(v);
                 Calc.Bond.PendingCopy = true;
                 return kLeave;
             default:
                 // Enter keeps the value and stays; Esc and Ctrl-C start again from it; the
                 // other function keys step back to the label.
-                if (result >= platform::kScanF1 && result <= platform::kScanF10) return item - 1;
+                if (ui::IsFunctionKey(result)) return item - 1;
                 break;
         }
     }

@@ -18,6 +18,8 @@ int cursorColumn = 1;
 int cursorRow = 1;
 std::uint8_t attribute = 0x07;
 std::string* transcript = nullptr;
+int beepsSounded = 0;
+void (*deviceBell)() = nullptr;
 
 void ScrollWindowUp() {
     for (int row = window.Top; row < window.Bottom; ++row) {
@@ -171,7 +173,16 @@ void SetTranscript(std::string* sink) {
 
 void Beep() {
     if (transcript != nullptr) transcript->push_back('\a');
-    SoundBell();
+    ++beepsSounded;
+    if (deviceBell != nullptr) deviceBell();
+}
+
+int BeepsSounded() {
+    return beepsSounded;
+}
+
+void SetDeviceBell(void (*soundBell)()) {
+    deviceBell = soundBell;
 }
 
 void SetForeground(int colour) {
