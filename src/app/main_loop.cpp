@@ -107,57 +107,27 @@ void EditAndProcessLine() {
     ProcessLine();
 }
 
-// F3. A pending copy first stores the value computed meanwhile into the register whose
-// number lies under it, then the worksheet reopens on that register's field. The copy and
-// the visit are one undo step.
-void RunWorksheetVisit() {
+// A worksheet visit from the prompt. A pending copy first stores the value computed meanwhile
+// into the field whose number lies under it, then the worksheet reopens on that field. The
+// copy and the visit are one undo step.
+void RunVisit(bool& pendingCopy, void (*storeCopy)(), void (*runWorksheet)()) {
     state::UndoableState before = state::UndoablePart(state::Calc);
-    state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
-    if (settings.PendingCopy) {
-        settings.PendingCopy = false;
-        state::Calc.CommandLine = "SWAP F!";
-        platform::WriteLineEnd();
-        engine::EvaluateLine();
+    if (pendingCopy) {
+        pendingCopy = false;
+        storeCopy();
     }
-    finance::RunWorksheet();
+    runWorksheet();
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
     engine::RecordUndoStep(before);
 }
 
-// F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
-// number lies under it, then the cash-flow worksheet reopens on that field. The copy and the
-// visit are one undo step.
-void RunCashFlowVisit() {
-    state::UndoableState before = state::UndoablePart(state::Calc);
-    state::CashFlowScreenRecord& screen = state::Calc.CashFlowScreen;
-    if (screen.PendingCopy) {
-        screen.PendingCopy = false;
-        finance::StoreCashFlowCopy();
-    }
-    finance::RunCashFlowWorksheet();
-    ui::CloseWindow();
-    ui::NormalCursor();
-    BackToColumnOne();
-    engine::RecordUndoStep(before);
-}
-
-// F7. A pending copy first stores the value computed meanwhile into the bond value whose
-// number lies under it, then the bond worksheet reopens on that value's field. The copy and
-// the visit are one undo step.
-void RunBondVisit() {
-    state::UndoableState before = state::UndoablePart(state::Calc);
-    state::BondRecord& bond = state::Calc.Bond;
-    if (bond.PendingCopy) {
-        bond.PendingCopy = false;
-        finance::StoreBondCopy();
-    }
-    finance::RunBondWorksheet();
-    ui::CloseWindow();
-    ui::NormalCursor();
-    BackToColumnOne();
-    engine::RecordUndoStep(before);
+// F3 carries its copy as a line: the register's number lies under the value.
+void StoreRegisterCopy() {
+    state::Calc.CommandLine = "SWAP F!";
+    platform::WriteLineEnd();
+    engine::EvaluateLine();
 }
 
 // F5: the schedule closes its own window.
@@ -189,16 +159,19 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             BackToColumnOne();
             break;
         case KeyAction::kWorksheet:
-            RunWorksheetVisit();
+            RunVisit(state::Calc.WorksheetSettings.PendingCopy, StoreRegisterCopy,
+                     finance::RunWorksheet);
             break;
         case KeyAction::kCashFlows:
-            RunCashFlowVisit();
+            RunVisit(state::Calc.CashFlowScreen.PendingCopy, finance::StoreCashFlowCopy,
+                     finance::RunCashFlowWorksheet);
             break;
         case KeyAction::kSchedule:
             RunScheduleVisit();
             break;
         case KeyAction::kBonds:
-            RunBondVisit();
+            RunVisit(state::Calc.Bond.PendingCopy, finance::StoreBondCopy,
+                     finance::RunBondWorksheet);
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();

@@ -8,9 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/interpreter.h"
-#include "engine/word_results.h"
 #include "finance/bond_screen.h"
+#include "finance/detour_copy.h"
 #include "finance/worksheet_fields.h"
 #include "finance/worksheet_screen.h"
 #include "numeric/bond.h"
@@ -234,25 +233,14 @@ void RunBondWorksheet() {
 }
 
 void StoreBondCopy() {
-    platform::WriteLineEnd();
-    state::ValueStackRecord& stack = Calc.ValueStack;
-    if (stack.Depth >= 2) {
-        double value = stack.Slots[static_cast<std::size_t>(stack.Depth)];
-        double number = stack.Slots[static_cast<std::size_t>(stack.Depth - 1)];
-        if (state::IsWholeIn(number, 1, kBondValueCount)) {
-            int v = state::Trunc(number);
-            if (BondValueAccepts(v, value)) {
-                BondValueOf(v) = value;
-                stack.Depth = static_cast<std::int16_t>(stack.Depth - 2);
-                Calc.Bond.Field = static_cast<std::int16_t>(FieldItem(v));
-                engine::EchoTop();
-                return;
-            }
-        }
-    }
-    platform::WriteText(engine::kDataError);
-    platform::WriteLineEnd();
-    platform::Beep();
+    CarryDetourCopy([](double number, double value) {
+        if (!state::IsWholeIn(number, 1, kBondValueCount)) return false;
+        int v = state::Trunc(number);
+        if (!BondValueAccepts(v, value)) return false;
+        BondValueOf(v) = value;
+        Calc.Bond.Field = static_cast<std::int16_t>(FieldItem(v));
+        return true;
+    });
 }
 
 }  // namespace finance

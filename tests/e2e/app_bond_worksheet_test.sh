@@ -3,19 +3,6 @@
 # prompt with F7, and the worksheet's values back after a restart.
 source "$(dirname "$0")/lib.sh"
 
-run_line() {
-    type_text "$1"
-    send Enter
-    wait_for "$2"
-}
-
-quit() {
-    send Escape
-    wait_for "Exit from Tavelox (Y/N)?"
-    type_text y
-    wait_for "exit status 0"
-}
-
 start_tavelox 80 24
 wait_for "0>"
 row 2 | grep -qF "F7 bond F8 depr F9 tape Esc exit" || fail "banner: $(row 2)"
