@@ -210,6 +210,17 @@ struct BadCase {
     const char* Reason;  // a part of the reason given
 };
 
+// The text is refused with a one-line reason that holds c.Reason, and `into` is left alone.
+void ExpectRefused(const BadCase& c, CalcState into) {
+    SCOPED_TRACE(c.What);
+    std::string before = WriteStateText(into);
+    auto result = ReadStateText(c.Text, into);
+    EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+    EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+    EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
+}
+
 TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
     CalcState one;
     one.ValueStack.Slots[1] = 2.5;
@@ -275,16 +286,7 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"more after the end", good + "end\n", "more after"},
         {"over 64 KiB", good + std::string(64 * 1024, 'x') + "\n", "64 KiB"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = FullState();
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c, FullState());
 }
 
 TEST(StateText, ANewerVersionIsToldApart) {
@@ -344,15 +346,7 @@ TEST(StateText, BadBondLinesAreRefusedWithTheirReason) {
         {"before the cash flows", Replaced(Replaced(good, coupon, ""), "cf0 ", coupon + "cf0 "),
          "\"cf0\" expected"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = WithBond(FullState());
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c, WithBond(FullState()));
 }
 
 }  // namespace
