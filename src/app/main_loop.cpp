@@ -18,6 +18,7 @@
 #include "engine/interpreter.h"
 #include "engine/undo.h"
 #include "finance/amortization_screen.h"
+#include "finance/bond_worksheet.h"
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
@@ -55,6 +56,7 @@ enum class KeyAction {
     kWorksheet,
     kCashFlows,
     kSchedule,
+    kBonds,
     kExitQuestion,
     kEmptyLine,
     kRecallLine,
@@ -70,12 +72,13 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 9> kKeyRules{{
+constexpr std::array<KeyRule, 10> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
     {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
     {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 6, KeyAction::kBonds},
     {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
     {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
@@ -118,40 +121,27 @@ void EditAndProcessLine() {
     ProcessLine();
 }
 
-// F3. A pending copy first stores the value computed meanwhile into the register whose
-// number lies under it, then the worksheet reopens on that register's field. The copy and
-// the visit are one undo step.
-void RunWorksheetVisit() {
+// A worksheet visit from the prompt. A pending copy first stores the value computed meanwhile
+// into the field whose number lies under it, then the worksheet reopens on that field. The
+// copy and the visit are one undo step.
+void RunVisit(bool& pendingCopy, void (*storeCopy)(), void (*runWorksheet)()) {
     state::UndoableState before = state::UndoablePart(state::Calc);
-    state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
-    if (settings.PendingCopy) {
-        settings.PendingCopy = false;
-        state::Calc.CommandLine = "SWAP F!";
-        platform::WriteLineEnd();
-        engine::EvaluateLine();
+    if (pendingCopy) {
+        pendingCopy = false;
+        storeCopy();
     }
-    finance::RunWorksheet();
+    runWorksheet();
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
     engine::RecordUndoStep(before);
 }
 
-// F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
-// number lies under it, then the cash-flow worksheet reopens on that field. The copy and the
-// visit are one undo step.
-void RunCashFlowVisit() {
-    state::UndoableState before = state::UndoablePart(state::Calc);
-    state::CashFlowScreenRecord& screen = state::Calc.CashFlowScreen;
-    if (screen.PendingCopy) {
-        screen.PendingCopy = false;
-        finance::StoreCashFlowCopy();
-    }
-    finance::RunCashFlowWorksheet();
-    ui::CloseWindow();
-    ui::NormalCursor();
-    BackToColumnOne();
-    engine::RecordUndoStep(before);
+// F3 carries its copy as a line: the register's number lies under the value.
+void StoreRegisterCopy() {
+    state::Calc.CommandLine = "SWAP F!";
+    platform::WriteLineEnd();
+    engine::EvaluateLine();
 }
 
 // F5: the schedule closes its own window.
@@ -183,13 +173,19 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             BackToColumnOne();
             break;
         case KeyAction::kWorksheet:
-            RunWorksheetVisit();
+            RunVisit(state::Calc.WorksheetSettings.PendingCopy, StoreRegisterCopy,
+                     finance::RunWorksheet);
             break;
         case KeyAction::kCashFlows:
-            RunCashFlowVisit();
+            RunVisit(state::Calc.CashFlowScreen.PendingCopy, finance::StoreCashFlowCopy,
+                     finance::RunCashFlowWorksheet);
             break;
         case KeyAction::kSchedule:
             RunScheduleVisit();
+            break;
+        case KeyAction::kBonds:
+            RunVisit(state::Calc.Bond.PendingCopy, finance::StoreBondCopy,
+                     finance::RunBondWorksheet);
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();

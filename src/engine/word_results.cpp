@@ -75,4 +75,21 @@ bool PopOperands(double& a, double& b) {
     return false;
 }
 
+bool PopOperandList(std::span<double> operands) {
+    for (std::size_t k = operands.size(); k > 0; --k) {
+        operands[k - 1] = state::PopValue();
+        if (state::Calc.ErrorFlag) {
+            // One report of the underflow; the stand-in goes back as PopOperand puts it back.
+            for (std::size_t j = k - 1; j < operands.size(); ++j) state::PushValue(operands[j]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RefuseList(std::span<const double> operands, std::string_view message) {
+    for (double x : operands) state::PushValue(x);
+    FailWord(message);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // operands go back as they were popped, so the stack looks as it did before the word.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -32,5 +33,11 @@ void PushIfDefined(bool (*function)(double a, double b, double& result));
 bool PopOperand(double& x);
 // Pops b, then a; false, with both back on the stack in their order, when one was missing.
 bool PopOperands(double& a, double& b);
+// Pops as many operands as `operands` holds, the last from the top; false when one was
+// missing, after one underflow report, with the stand-in value and the operands above it back
+// on the stack in their order.
+bool PopOperandList(std::span<double> operands);
+// Pushes the operands back in their order and fails with `message`.
+void RefuseList(std::span<const double> operands, std::string_view message = kDataError);
 
 }  // namespace engine

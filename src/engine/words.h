@@ -94,6 +94,27 @@ void NetPresentValueWord();
 void NetFutureValueWord();
 void InternalRateWord();
 
+// Day counts and bonds: DDAYS D360 BPRICE BYIELD BDUR BRV BFREQ BACT B360. The bond words
+// take settle maturity coupon and the yield or the price, and use RV, M and the basis kept in
+// state::Calc.Bond.
+void ActualDaysWord();
+void Days360Word();
+void BondPriceWord();
+void BondYieldWord();
+void BondDurationWord();
+void SetBondRedemption();
+void SetBondFrequency();
+void SetBondActual();
+void SetBond360();
+
+// Rates and percentages: EFF NOM CEFF %CH %T MIRR
+void EffectiveRateWord();
+void NominalRateWord();
+void ContinuousRateWord();
+void PercentChangeWord();
+void PercentOfTotalWord();
+void ModifiedInternalRateWord();
+
 // The loan in the financial registers: AMORT BAL
 void Amortize();
 void LoanBalance();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "app_harness.h"
 #include "platform/cp437.h"
@@ -66,28 +67,27 @@ int ListIndex(const std::string& word) {
     return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
 }
 
-TEST_F(HelpList, HoldsTheSeventySevenWordsInListOrder) {
+TEST_F(HelpList, HoldsEveryWordInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 77u);
+    ASSERT_EQ(app::HelpWords.size(), 92u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
-    // Each word after the one before it in the alphabet.
-    const char* const neighbours[][2] = {
-        {"ACOS", "ACOSH"}, {"AMORT", "AND"}, {"ASIN", "ASINH"},  {"ATAN", "ATANH"},
-        {"COS", "COSH"},   {"DATE", "DEG"},  {"F@", "FACT"},     {"FACT", "FIX"},
-        {"MOD", "NCR"},    {"NJ", "NOT"},    {"NOT", "NPR"},     {"NPR", "NPV"},
-        {"NPV", "OCT"},    {"OCT", "OR"},    {"OR", "OVER"},     {"PI", "RAD"},
-        {"RAD", "RND"},    {"RND", "ROT"},   {"SCI", "SHL"},     {"SHL", "SHR"},
-        {"SHR", "SIN"},    {"SIN", "SINH"},  {"SINH", "SQR"},    {"TAN", "TANH"},
-        {"TANH", "UNDO"},  {"UNDO", "XOR"},  {"XOR", "[ ... ]"}, {"e", "EXP"},
-    };
-    for (const auto& pair : neighbours) {
-        SCOPED_TRACE(pair[1]);
-        ASSERT_NE(ListIndex(pair[0]), 0);
-        EXPECT_EQ(ListIndex(pair[1]), ListIndex(pair[0]) + 1);
+    const char* const inOrder[] = {
+        "%",    "%CH",  "%T",   "!",    "ACOS",  "ACOSH", "AMORT", "AND",    "ASIN",  "ASINH",
+        "ATAN", "ATANH", "B360", "BACT", "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",   "BYIELD",
+        "CEFF", "COS",  "COSH", "D360", "DATE",  "DDAYS", "DEG",   "e",      "EFF",   "EXP",
+        "F@",   "FACT", "FIX",  "MIRR", "MOD",   "NCR",   "NJ",    "NOM",    "NOT",   "NPR",
+        "NPV",  "OCT",  "OR",   "OVER", "PI",    "RAD",   "RND",   "ROT",    "SCI",   "SHL",
+        "SHR",  "SIN",  "SINH", "SQR",  "TAN",   "TANH",  "UNDO",  "XOR",    "[ ... ]"};
+    int previous = 0;
+    for (const char* word : inOrder) {
+        SCOPED_TRACE(word);
+        EXPECT_GT(ListIndex(word), previous);
+        previous = ListIndex(word);
     }
+    EXPECT_EQ(ListIndex("]"), 0) << "the closing bracket has no row of its own";
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
@@ -121,6 +121,8 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
         {"SHL", 0, "Shift left, 32 bits [a n ... a<<n]"},
         {"NOT", 0, "Bitwise not, 32 bits [a ... NOT a]"},
         {"OCT", 0, "Display as octal"},
+        {"BPRICE", 0, "Bond price per 100 [sd md cpn yld ... accr price]"},
+        {"%T", 0, "b as a percent of the total a [a b ... 100b/a]"},
         {"[ ... ]", 0, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {nullptr, 0, "Say What?"},
         {nullptr, count + 1, "Say What?"},
