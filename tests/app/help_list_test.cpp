@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "app_harness.h"
 #include "platform/cp437.h"
@@ -75,12 +75,12 @@ TEST_F(HelpList, HoldsEveryWordInListOrder) {
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     const char* const inOrder[] = {
-        "%",    "%CH",  "%T",   "!",    "ACOS",  "ACOSH", "AMORT", "AND",    "ASIN",  "ASINH",
-        "ATAN", "ATANH", "B360", "BACT", "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",   "BYIELD",
-        "CEFF", "COS",  "COSH", "D360", "DATE",  "DDAYS", "DEG",   "e",      "EFF",   "EXP",
-        "F@",   "FACT", "FIX",  "MIRR", "MOD",   "NCR",   "NJ",    "NOM",    "NOT",   "NPR",
-        "NPV",  "OCT",  "OR",   "OVER", "PI",    "RAD",   "RND",   "ROT",    "SCI",   "SHL",
-        "SHR",  "SIN",  "SINH", "SQR",  "TAN",   "TANH",  "UNDO",  "XOR",    "[ ... ]"};
+        "%",    "%CH",   "%T",   "!",    "ACOS", "ACOSH", "AMORT", "AND",    "ASIN",   "ASINH",
+        "ATAN", "ATANH", "B360", "BACT", "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",    "BYIELD",
+        "CEFF", "COS",   "COSH", "D360", "DATE", "DDAYS", "DEG",   "e",      "EFF",    "EXP",
+        "F@",   "FACT",  "FIX",  "MIRR", "MOD",  "NCR",   "NJ",    "NOM",    "NOT",    "NPR",
+        "NPV",  "OCT",   "OR",   "OVER", "PI",   "RAD",   "RND",   "ROT",    "SCI",    "SHL",
+        "SHR",  "SIN",   "SINH", "SQR",  "TAN",  "TANH",  "UNDO",  "XOR",    "[ ... ]"};
     int previous = 0;
     for (const char* word : inOrder) {
         SCOPED_TRACE(word);
