@@ -23,6 +23,11 @@ void Refuse(double a, double b, std::string_view message) {
     FailWord(message);
 }
 
+void Refuse(std::span<const double> operands, std::string_view message) {
+    for (double x : operands) state::PushValue(x);
+    FailWord(message);
+}
+
 void PushResult(double result, double x) {
     if (std::isfinite(result)) {
         state::PushValue(result);
@@ -52,6 +57,13 @@ bool PopOperands(double& a, double& b) {
     if (!state::Calc.ErrorFlag) return true;
     state::PushValue(a);
     state::PushValue(b);
+    return false;
+}
+
+bool PopOperands(std::span<double> operands) {
+    for (std::size_t i = operands.size(); i-- > 0;) operands[i] = state::PopValue();
+    if (!state::Calc.ErrorFlag) return true;
+    for (double x : operands) state::PushValue(x);
     return false;
 }
 

@@ -3,6 +3,7 @@
 // operands go back as they were popped, so the stack looks as it did before the word.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -15,6 +16,8 @@ void FailWord(std::string_view message);
 void Refuse(double x, std::string_view message = kDataError);
 // Pushes `a`, then `b`, back as they were popped and fails with `message`.
 void Refuse(double a, double b, std::string_view message = kDataError);
+// Pushes the operands back in their order and fails with `message`.
+void Refuse(std::span<const double> operands, std::string_view message = kDataError);
 // Pushes `result` if it is finite; otherwise refuses the operand(s) with "Data error: ".
 void PushResult(double result, double x);
 void PushResult(double result, double a, double b);
@@ -24,5 +27,8 @@ void PushResult(double result, double a, double b);
 bool PopOperand(double& x);
 // Pops b, then a; false, with both back on the stack in their order, when one was missing.
 bool PopOperands(double& a, double& b);
+// Pops operands.size() values, the top into the last element; false, with all of them back
+// on the stack in their order, when one was missing.
+bool PopOperands(std::span<double> operands);
 
 }  // namespace engine

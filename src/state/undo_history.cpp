@@ -45,6 +45,12 @@ bool SameSettings(const WorksheetSettingsRecord& a, const WorksheetSettingsRecor
            a.PaymentTiming == b.PaymentTiming && a.WorksheetField == b.WorksheetField;
 }
 
+bool SameAsset(const DepreciationRecord& a, const DepreciationRecord& b) {
+    return SameBits(a.Cost, b.Cost) && SameBits(a.Salvage, b.Salvage) && SameBits(a.Life, b.Life) &&
+           SameBits(a.Factor, b.Factor) && SameBits(a.FirstMonths, b.FirstMonths) &&
+           a.Method == b.Method;
+}
+
 bool SameFormat(const DisplayFormatRecord& a, const DisplayFormatRecord& b) {
     return a.FixedMode == b.FixedMode && a.Width == b.Width && a.Decimals == b.Decimals;
 }
@@ -59,6 +65,7 @@ void CopyUndoable(const From& from, To& to) {
     to.BracketState = from.BracketState;
     to.WorksheetSettings = from.WorksheetSettings;
     to.CashFlows = from.CashFlows;
+    to.Depreciation = from.Depreciation;
 }
 
 }  // namespace
@@ -81,7 +88,7 @@ bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
              SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
-             SameCashFlows(a.CashFlows, b.CashFlows));
+             SameCashFlows(a.CashFlows, b.CashFlows) && SameAsset(a.Depreciation, b.Depreciation));
 }
 
 void ClearUndo(UndoHistory& history) {

@@ -47,18 +47,27 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
+// The 1-based place of `word` in the list, 0 when it is not there.
+int PlaceOf(const std::string& word) {
+    if (app::HelpWords.empty()) app::FillHelpWords();
+    auto at = std::find(app::HelpWords.begin(), app::HelpWords.end(), word);
+    return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
+}
+
 TEST_F(HelpList, HoldsTheFiftyEightWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 58u);
+    ASSERT_EQ(app::HelpWords.size(), 63u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
-    EXPECT_EQ(app::HelpWords[29], "e");
-    EXPECT_EQ(app::HelpWords[12], "AMORT");
-    EXPECT_EQ(app::HelpWords[30], "EXP");
-    EXPECT_EQ(app::HelpWords[46], "NPV");
-    EXPECT_EQ(app::HelpWords[56], "UNDO");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
+    // The names in alphabetical order, e as its own name is shown.
+    const char* const inOrder[] = {"AMORT", "DATE", "DB",  "DBSL", "DFIRST", "DOW", "e",
+                                   "EXP",   "NPV",  "SIN", "SL",   "SOYD",   "SQR", "UNDO"};
+    for (std::size_t i = 0; i + 1 < std::size(inOrder); ++i) {
+        EXPECT_GT(PlaceOf(inOrder[i]), 0) << inOrder[i];
+        EXPECT_LT(PlaceOf(inOrder[i]), PlaceOf(inOrder[i + 1])) << inOrder[i];
+    }
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
@@ -68,19 +77,24 @@ struct DescriptionCase {
 };
 
 TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
+    app::FillHelpWords();
+    const int count = static_cast<int>(app::HelpWords.size());
     const DescriptionCase cases[] = {
         {1, "Plus [a b ... a+b]"},
         {6, "Inverse [a ... 1/n]"},
-        {30, "Base of natural logarithms [ ... e]"},
-        {31, "Exponential [a ... e^a]"},
-        {38, "[HH.MMSSCC ... HH.ffff"},
-        {40, "Internal rate of return in % [ ... irr]"},
-        {49, "Pi [ ... π]"},
-        {54, "Square root [a ... √a]"},
-        {57, "Undo the last change"},
-        {58, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {PlaceOf("e"), "Base of natural logarithms [ ... e]"},
+        {PlaceOf("EXP"), "Exponential [a ... e^a]"},
+        {PlaceOf("HR"), "[HH.MMSSCC ... HH.ffff"},
+        {PlaceOf("IRR"), "Internal rate of return in % [ ... irr]"},
+        {PlaceOf("PI"), "Pi [ ... π]"},
+        {PlaceOf("SQRT"), "Square root [a ... √a]"},
+        {PlaceOf("UNDO"), "Undo the last change"},
+        {PlaceOf("SL"), "Straight-line depreciation [c s l y ... rdv dep]"},
+        {PlaceOf("DBSL"), "Declining balance to SL [c s l f y ... rdv dep]"},
+        {PlaceOf("DFIRST"), "Months in the first year of depreciation [m ... ]"},
+        {count, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {59, "Say What?"},
+        {count + 1, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {

@@ -1,0 +1,113 @@
+// Amounts are worked out in extended precision from the asset's figures and the amounts
+// before them; only the rounded amount of each year is kept (as the double the echo reads
+// back), so the words and the schedule screen give the same double for every year.
+#include "engine/depreciation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/depreciation.h"
+#include "state/rounding.h"
+
+namespace engine {
+
+namespace {
+
+// 2^-46 of the cost: the figures' own binary error is below 2^-52 of it, and a difference
+// that decimal figures make in a cent is rarely a ten-thousandth of one.
+constexpr long double kSlackOfCost = 1.0L / 70368744177664.0L;
+
+long double Base(const state::DepreciationRecord& asset) {
+    return static_cast<long double>(asset.Cost) - asset.Salvage;
+}
+
+// The year's amount before the cap at what remains; sets `remainder` when the method gives
+// the year what remains (the last year of SL, SOYD and DBSL).
+long double Unrounded(DepreciationSchedule& schedule, std::int32_t year, long double remaining,
+                      bool& remainder) {
+    const state::DepreciationRecord& asset = schedule.Asset;
+    bool last = year == schedule.Years;
+    remainder = last && asset.Method != state::kDB;
+    switch (asset.Method) {
+        case state::kSOYD:
+            return numeric::SumOfDigitsAmount(asset, year);
+        case state::kDB:
+            return numeric::DecliningAmount(asset, year, asset.Cost - schedule.Written);
+        case state::kDBSL: {
+            long double declining =
+                numeric::DecliningAmount(asset, year, asset.Cost - schedule.Written);
+            long double line = numeric::RemainingLineAmount(asset, year, remaining);
+            if (line >= declining) schedule.Switched = true;
+            return schedule.Switched ? line : declining;
+        }
+        default:
+            return numeric::StraightLineAmount(asset, year);
+    }
+}
+
+bool StepYear(DepreciationSchedule& schedule, std::int32_t year) {
+    long double base = Base(schedule.Asset);
+    long double remaining = base - schedule.Written;
+    bool remainder = false;
+    long double x = Unrounded(schedule, year, remaining, remainder);
+    bool rest = remainder || !(x < remaining);
+    double rounded = 0;
+    if (!RoundAsEchoedAmount(schedule.Rounding, rest ? remaining : x, schedule.Slack, rounded)) {
+        return false;
+    }
+    long double amount = std::min<long double>(rounded, remaining);
+    if (rest) {
+        // What remains lies on the grid of the decimals shown when the cost and the salvage
+        // do; its rounding then only cleans off the error of their binary forms.
+        amount = std::fabs(rounded - remaining) <= schedule.Slack ? rounded : remaining;
+    }
+    // Once what remains is taken, the schedule stands on salvage exactly.
+    schedule.Written = rest || amount == remaining ? base : schedule.Written + amount;
+    DepreciationYear next;
+    if (!state::KeepAsDouble(amount, next.Amount) ||
+        !state::KeepAsDouble(base - schedule.Written, next.Remaining) ||
+        !state::KeepAsDouble(schedule.Asset.Cost - schedule.Written, next.Book)) {
+        return false;
+    }
+    schedule.Last = next;
+    schedule.Computed = year;
+    return true;
+}
+
+void Restart(DepreciationSchedule& schedule) {
+    schedule.Computed = 0;
+    schedule.Written = 0.0L;
+    schedule.Switched = false;
+    schedule.Last =
+        DepreciationYear{0.0, static_cast<double>(Base(schedule.Asset)), schedule.Asset.Cost};
+}
+
+}  // namespace
+
+bool PrepareDepreciation(const state::DepreciationRecord& asset, DepreciationSchedule& schedule,
+                         std::string_view& why) {
+    why = numeric::DepreciationFault(asset);
+    if (!why.empty()) return false;
+    schedule = DepreciationSchedule{};
+    schedule.Asset = asset;
+    schedule.Years = numeric::DepreciationYears(asset);
+    schedule.Rounding = CurrentEchoRounding();
+    schedule.Slack = std::fabs(static_cast<long double>(asset.Cost)) * kSlackOfCost;
+    Restart(schedule);
+    return true;
+}
+
+bool DepreciationYearAt(DepreciationSchedule& schedule, std::int32_t year, DepreciationYear& out) {
+    if (year < 1 || year > schedule.Years) return false;
+    if (year < schedule.Computed) Restart(schedule);
+    while (schedule.Computed < year) {
+        if (!StepYear(schedule, schedule.Computed + 1)) {
+            Restart(schedule);
+            return false;
+        }
+    }
+    out = schedule.Last;
+    return true;
+}
+
+}  // namespace engine
