@@ -55,6 +55,9 @@ TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     EXPECT_TRUE(changed([](state::CalcState& c) { c.WorksheetSettings.WorksheetField = 4; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.GroupCount = 1; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.Rate = 1; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Depreciation.FirstMonths = 6; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Depreciation.Method = state::kDB; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Depreciation.Cost = -0.0; }));
 }
 
 TEST(UndoHistory, RestoringLeavesTheLinesAndThePendingCopyAlone) {
