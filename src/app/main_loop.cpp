@@ -15,10 +15,11 @@
 #include "app/line_commands.h"
 #include "app/memory.h"
 #include "app/stack_window.h"
-#include "engine/undo.h"
 #include "engine/interpreter.h"
+#include "engine/undo.h"
 #include "finance/amortization_screen.h"
 #include "finance/cash_flow_worksheet.h"
+#include "finance/depreciation_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr const char* kBannerTitle = "Tavelox Version " TAVELOX_VERSION;
 constexpr const char* kBannerKeys =
-    "F1 words  F2 stack  F3 worksheet  F4 cash flows  F5 loan schedule  Esc exit";
+    "F1 words F2 stack F3 TVM F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit";
 
 constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
@@ -49,6 +50,7 @@ enum class KeyAction {
     kWorksheet,
     kCashFlows,
     kSchedule,
+    kDepreciation,
     kExitQuestion,
     kEmptyLine,
     kRecallLine,
@@ -64,12 +66,13 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 9> kKeyRules{{
+constexpr std::array<KeyRule, 10> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
     {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
     {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 7, KeyAction::kDepreciation},
     {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
     {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
@@ -140,6 +143,23 @@ void RunCashFlowVisit() {
     engine::RecordUndoStep(before);
 }
 
+// F8. A pending copy first stores the value computed meanwhile into the depreciation field
+// whose number lies under it, then the worksheet reopens on that field. The copy and the
+// visit are one undo step.
+void RunDepreciationVisit() {
+    state::UndoableState before = state::UndoablePart(state::Calc);
+    state::DepreciationScreenRecord& screen = state::Calc.DepreciationScreen;
+    if (screen.PendingCopy) {
+        screen.PendingCopy = false;
+        finance::StoreDepreciationCopy();
+    }
+    finance::RunDepreciationWorksheet();
+    ui::CloseWindow();
+    ui::NormalCursor();
+    BackToColumnOne();
+    engine::RecordUndoStep(before);
+}
+
 // F5: the schedule closes its own window.
 void RunScheduleVisit() {
     finance::ShowAmortizationSchedule();
@@ -176,6 +196,9 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             break;
         case KeyAction::kSchedule:
             RunScheduleVisit();
+            break;
+        case KeyAction::kDepreciation:
+            RunDepreciationVisit();
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();
