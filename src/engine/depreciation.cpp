@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/depreciation.h"
 #include "state/rounding.h"
 
 namespace engine {
@@ -17,59 +16,52 @@ namespace {
 // that decimal figures make in a cent is rarely a ten-thousandth of one.
 constexpr long double kSlackOfCost = 1.0L / 70368744177664.0L;
 
-long double Base(const state::DepreciationRecord& asset) {
-    return static_cast<long double>(asset.Cost) - asset.Salvage;
-}
-
 // The year's amount before the cap at what remains; sets `remainder` when the method gives
 // the year what remains (the last year of SL, SOYD and DBSL).
 long double Unrounded(DepreciationSchedule& schedule, std::int32_t year, long double remaining,
                       bool& remainder) {
-    const state::DepreciationRecord& asset = schedule.Asset;
-    bool last = year == schedule.Years;
-    remainder = last && asset.Method != state::kDB;
-    switch (asset.Method) {
+    const numeric::DepreciationPlan& plan = schedule.Plan;
+    remainder = year == schedule.Years && plan.Method != state::kDB;
+    switch (plan.Method) {
         case state::kSOYD:
-            return numeric::SumOfDigitsAmount(asset, year);
+            return numeric::SumOfDigitsAmount(plan, year);
         case state::kDB:
-            return numeric::DecliningAmount(asset, year, asset.Cost - schedule.Written);
+            return numeric::DecliningAmount(plan, year, plan.Cost - schedule.Written);
         case state::kDBSL: {
-            long double declining =
-                numeric::DecliningAmount(asset, year, asset.Cost - schedule.Written);
-            long double line = numeric::RemainingLineAmount(asset, year, remaining);
-            if (line >= declining) schedule.Switched = true;
-            return schedule.Switched ? line : declining;
+            if (!schedule.Switched) {
+                long double declining =
+                    numeric::DecliningAmount(plan, year, plan.Cost - schedule.Written);
+                long double line = numeric::RemainingLineAmount(plan, year, remaining);
+                if (line < declining) return declining;
+                schedule.Switched = true;
+                return line;
+            }
+            return numeric::RemainingLineAmount(plan, year, remaining);
         }
         default:
-            return numeric::StraightLineAmount(asset, year);
+            return numeric::StraightLineAmount(plan, year);
     }
 }
 
 bool StepYear(DepreciationSchedule& schedule, std::int32_t year) {
-    long double base = Base(schedule.Asset);
+    long double base = schedule.Plan.Base;
     long double remaining = base - schedule.Written;
     bool remainder = false;
     long double x = Unrounded(schedule, year, remaining, remainder);
     bool rest = remainder || !(x < remaining);
     double rounded = 0;
-    if (!RoundAsEchoedAmount(schedule.Rounding, rest ? remaining : x, schedule.Slack, rounded)) {
+    if (!RoundAsEchoedAmount(schedule.Rounding, rest ? remaining : x, rounded)) {
         return false;
     }
     long double amount = std::min<long double>(rounded, remaining);
     if (rest) {
         // What remains lies on the grid of the decimals shown when the cost and the salvage
         // do; its rounding then only cleans off the error of their binary forms.
-        amount = std::fabs(rounded - remaining) <= schedule.Slack ? rounded : remaining;
+        amount = std::fabs(rounded - remaining) <= schedule.Rounding.Slack ? rounded : remaining;
     }
     // Once what remains is taken, the schedule stands on salvage exactly.
     schedule.Written = rest || amount == remaining ? base : schedule.Written + amount;
-    DepreciationYear next;
-    if (!state::KeepAsDouble(amount, next.Amount) ||
-        !state::KeepAsDouble(base - schedule.Written, next.Remaining) ||
-        !state::KeepAsDouble(schedule.Asset.Cost - schedule.Written, next.Book)) {
-        return false;
-    }
-    schedule.Last = next;
+    schedule.LastAmount = static_cast<double>(amount);
     schedule.Computed = year;
     return true;
 }
@@ -78,8 +70,7 @@ void Restart(DepreciationSchedule& schedule) {
     schedule.Computed = 0;
     schedule.Written = 0.0L;
     schedule.Switched = false;
-    schedule.Last =
-        DepreciationYear{0.0, static_cast<double>(Base(schedule.Asset)), schedule.Asset.Cost};
+    schedule.LastAmount = 0.0;
 }
 
 }  // namespace
@@ -90,9 +81,10 @@ bool PrepareDepreciation(const state::DepreciationRecord& asset, DepreciationSch
     if (!why.empty()) return false;
     schedule = DepreciationSchedule{};
     schedule.Asset = asset;
-    schedule.Years = numeric::DepreciationYears(asset);
-    schedule.Rounding = CurrentEchoRounding();
-    schedule.Slack = std::fabs(static_cast<long double>(asset.Cost)) * kSlackOfCost;
+    schedule.Plan = numeric::PlanDepreciation(asset);
+    schedule.Years = schedule.Plan.Years;
+    schedule.Rounding = PrepareAmountRounding(
+        CurrentEchoRounding(), static_cast<double>(std::fabs(asset.Cost) * kSlackOfCost));
     Restart(schedule);
     return true;
 }
@@ -106,7 +98,13 @@ bool DepreciationYearAt(DepreciationSchedule& schedule, std::int32_t year, Depre
             return false;
         }
     }
-    out = schedule.Last;
+    DepreciationYear year_;
+    year_.Amount = schedule.LastAmount;
+    if (!state::KeepAsDouble(schedule.Plan.Base - schedule.Written, year_.Remaining) ||
+        !state::KeepAsDouble(schedule.Plan.Cost - schedule.Written, year_.Book)) {
+        return false;
+    }
+    out = year_;
     return true;
 }
 

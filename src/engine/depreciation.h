@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/echo_rounding.h"
+#include "numeric/depreciation.h"
 #include "state/calc_state.h"
 
 namespace engine {
@@ -26,16 +27,16 @@ struct DepreciationYear {
 
 struct DepreciationSchedule {
     state::DepreciationRecord Asset;
+    numeric::DepreciationPlan Plan;
     std::int32_t Years = 0;  // the last year of the life
-    EchoRounding Rounding;
-    // How near a half an amount may come and be taken as one: far above the error of decimal
-    // figures in binary, far below any difference that decimal figures can make.
-    long double Slack = 0.0L;
+    // The slack of how near a half an amount may come and be taken as one is far above the
+    // error of decimal figures in binary, far below any difference that decimal figures make.
+    AmountRounding Rounding;
     // The year last computed (0: none) and what was written off up to it.
     std::int32_t Computed = 0;
     long double Written = 0.0L;
-    bool Switched = false;  // DBSL has gone over to straight line
-    DepreciationYear Last;
+    bool Switched = false;    // DBSL has gone over to straight line
+    double LastAmount = 0.0;  // the amount of year Computed
 };
 
 // Sets up the schedule of `asset` with the display format in state::Calc. False, with `why`

@@ -60,22 +60,31 @@ bool RoundAsEchoed(const EchoRounding& rounding, double x, double& rounded) {
            std::isfinite(rounded);
 }
 
-bool RoundAsEchoedAmount(const EchoRounding& rounding, long double x, long double slack,
-                         double& rounded) {
+AmountRounding PrepareAmountRounding(const EchoRounding& echo, double slack) {
+    AmountRounding rounding;
+    rounding.Echo = echo;
+    rounding.Slack = slack;
+    long double low = 0, high = 0;
+    display::SurelyFixedRange(echo.Width, echo.Decimals, rounding.Decimals, low, high);
+    // Rounded inward, so that the doubles lie within the range.
+    rounding.Low = std::nextafter(static_cast<double>(low), INFINITY);
+    rounding.High = std::nextafter(static_cast<double>(high), 0.0);
+    return rounding;
+}
+
+bool RoundAsEchoedAmountSlowly(const AmountRounding& rounding, long double x, double& rounded) {
     if (!std::isfinite(x) || std::fabs(x) > static_cast<long double>(DBL_MAX)) return false;
     auto near = static_cast<double>(x);
     int d = 0;
-    if (rounding.Round && FastDecimals(rounding, near, d)) {
-        long double scaled = std::fabs(x) * kPowersOfTen[d];
-        long double whole = std::floor(scaled);
-        if (scaled < kExactIntegers &&
-            std::fabs(scaled - whole - 0.5L) <= slack * kPowersOfTen[d]) {
-            rounded = std::copysign(
-                static_cast<double>(whole + 1) / static_cast<double>(kPowersOfTen[d]), near);
-            return true;
-        }
+    if (!rounding.Echo.Round || !FastDecimals(rounding.Echo, near, d)) {
+        return RoundAsEchoed(rounding.Echo, near, rounded);
     }
-    return RoundAsEchoed(rounding, near, rounded);
+    AmountRounding sure = rounding;
+    sure.Decimals = d;
+    sure.Low = std::fabs(near);
+    sure.High = sure.Low;
+    if (RoundSurelyFixedAmount(sure, near, rounded)) return true;
+    return RoundAsEchoed(rounding.Echo, near, rounded);
 }
 
 }  // namespace engine

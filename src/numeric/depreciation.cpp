@@ -17,18 +17,6 @@ long double LifeMonths(const state::DepreciationRecord& asset) {
     return 12.0L * asset.Life;
 }
 
-// The month at which year `year` starts.
-long double YearStart(const state::DepreciationRecord& asset, std::int32_t year) {
-    if (year <= 1) return 0.0L;
-    return asset.FirstMonths + 12.0L * (year - 2);
-}
-
-long double MonthsOf(const state::DepreciationRecord& asset, std::int32_t year) {
-    long double start = YearStart(asset, year);
-    long double end = year <= 1 ? static_cast<long double>(asset.FirstMonths) : start + 12.0L;
-    return std::max(0.0L, std::min(end, LifeMonths(asset)) - start);
-}
-
 }  // namespace
 
 std::string_view DepreciationFault(const state::DepreciationRecord& asset) {
@@ -61,38 +49,19 @@ std::int32_t DepreciationYears(const state::DepreciationRecord& asset) {
            1;
 }
 
-long double YearShare(const state::DepreciationRecord& asset, std::int32_t year) {
-    return MonthsOf(asset, year) / 12.0L;
-}
-
-long double StraightLineAmount(const state::DepreciationRecord& asset, std::int32_t year) {
-    long double base = static_cast<long double>(asset.Cost) - asset.Salvage;
-    return base * MonthsOf(asset, year) / LifeMonths(asset);
-}
-
-long double SumOfDigitsAmount(const state::DepreciationRecord& asset, std::int32_t year) {
-    long double life = asset.Life;
-    long double digits = life * (life + 1) / 2;
-    long double base = static_cast<long double>(asset.Cost) - asset.Salvage;
-    // The j-th twelve months' share of the base, 0 outside the life.
-    auto twelveMonths = [&](std::int32_t j) {
-        return j >= 1 && j <= life ? (life - j + 1) / digits : 0.0L;
-    };
-    long double own = asset.FirstMonths / 12.0L;
-    return base * (own * twelveMonths(year) + (1 - own) * twelveMonths(year - 1));
-}
-
-long double DecliningAmount(const state::DepreciationRecord& asset, std::int32_t year,
-                            long double book) {
-    long double rate = static_cast<long double>(asset.Factor) / 100 / asset.Life;
-    return book * rate * YearShare(asset, year);
-}
-
-long double RemainingLineAmount(const state::DepreciationRecord& asset, std::int32_t year,
-                                long double remaining) {
-    long double left = LifeMonths(asset) - YearStart(asset, year);
-    if (!(left > 0)) return remaining;
-    return remaining * std::min(1.0L, MonthsOf(asset, year) / left);
+DepreciationPlan PlanDepreciation(const state::DepreciationRecord& asset) {
+    DepreciationPlan plan;
+    plan.Method = asset.Method;
+    plan.Years = DepreciationYears(asset);
+    plan.Cost = asset.Cost;
+    plan.Base = plan.Cost - asset.Salvage;
+    plan.LifeMonths = LifeMonths(asset);
+    plan.FirstMonths = asset.FirstMonths;
+    plan.LinePerMonth = plan.Base / plan.LifeMonths;
+    plan.RatePerMonth = static_cast<long double>(asset.Factor) / 100 / asset.Life / 12;
+    plan.Life = asset.Life;
+    plan.PerDigit = plan.Base / (plan.Life * (plan.Life + 1) / 2);
+    return plan;
 }
 
 }  // namespace numeric

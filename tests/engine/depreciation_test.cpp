@@ -258,8 +258,7 @@ TEST_F(Depreciation, AmountsFollowTheDisplayFormat) {
 // A half of the last decimal shown rounds away from zero however its binary approximation
 // falls; a value a hundredth of a cent from the half rounds as the echo rounds it.
 TEST_F(Depreciation, DecimalHalvesRoundUp) {
-    engine::EchoRounding cents;
-    const long double slack = 1e-10L;
+    const engine::AmountRounding cents = engine::PrepareAmountRounding({}, 1e-10);
     struct {
         long double X;
         double Rounded;
@@ -272,12 +271,12 @@ TEST_F(Depreciation, DecimalHalvesRoundUp) {
                        {2.5L, 2.5}};
     for (const auto& c : cases) {
         double rounded = 0;
-        ASSERT_TRUE(engine::RoundAsEchoedAmount(cents, c.X, slack, rounded));
+        ASSERT_TRUE(engine::RoundAsEchoedAmount(cents, c.X, rounded));
         EXPECT_EQ(rounded, c.Rounded) << static_cast<double>(c.X);
     }
     double rounded = 0;
-    EXPECT_FALSE(engine::RoundAsEchoedAmount(cents, INFINITY, slack, rounded));
-    EXPECT_FALSE(engine::RoundAsEchoedAmount(cents, 1e4000L, slack, rounded));
+    EXPECT_FALSE(engine::RoundAsEchoedAmount(cents, INFINITY, rounded));
+    EXPECT_FALSE(engine::RoundAsEchoedAmount(cents, 1e4000L, rounded));
 }
 
 }  // namespace
