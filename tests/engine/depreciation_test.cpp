@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,32 @@ TEST_F(Depreciation, DecimalHalvesRoundUp) {
     double rounded = 0;
     EXPECT_FALSE(engine::RoundAsEchoedAmount(cents, INFINITY, rounded));
     EXPECT_FALSE(engine::RoundAsEchoedAmount(cents, 1e4000L, rounded));
+}
+
+// Away from the halves the quick rounding of amounts is the echo's own, whatever the width,
+// the decimals and the magnitude, including those where the echo falls back to scientific.
+TEST_F(Depreciation, AmountsRoundAsTheEchoAwayFromHalves) {
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> decade(-7, 14), unit(0, 1);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    const std::uint8_t widths[] = {0, 8, 9, 10, 12, 15, 20, 30, 80};
+    int compared = 0;
+    for (int n = 0; n < 60000; ++n) {
+        engine::EchoRounding echo{true, widths[n % std::size(widths)],
+                                  static_cast<std::uint8_t>(decimals(random))};
+        double x = std::pow(10.0, decade(random)) * (n % 7 == 0 ? -1 : 1);
+        const double slack = std::fabs(x) * 1e-12;
+        engine::AmountRounding rounding = engine::PrepareAmountRounding(echo, slack);
+        double scaled = std::fabs(x) * std::pow(10.0, echo.Decimals);
+        if (std::fabs(scaled - std::floor(scaled) - 0.5) <= 4e-12 * scaled) continue;
+        double quick = 0, echoed = 0;
+        ASSERT_TRUE(engine::RoundAsEchoedAmount(rounding, x, quick));
+        ASSERT_TRUE(engine::RoundAsEchoed(echo, x, echoed));
+        ASSERT_EQ(quick, echoed) << x << " width " << int{echo.Width} << " decimals "
+                                 << int{echo.Decimals};
+        ++compared;
+    }
+    EXPECT_GT(compared, 30000);
 }
 
 }  // namespace
