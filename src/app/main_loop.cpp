@@ -22,6 +22,7 @@
 #include "finance/depreciation_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
+#include "platform/size_notice.h"
 #include "state/calc_state.h"
 #include "state/undo_history.h"
 #include "toolkit/toolkit.h"
@@ -103,7 +104,7 @@ void WritePrompt() {
 // Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
 void EditAndProcessLine() {
-    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::LastFieldResult);
     ProcessLine();
 }
 
@@ -171,7 +172,7 @@ void RunScheduleVisit() {
 bool AskToExit() {
     ui::PopupWindow(4, 23, 76, 25, kBlue, kWhite, kNoBorder);
     platform::ClearWindow();
-    bool yes = ui::AskYesNo(" Exit from Tavelox");
+    bool yes = ui::AskYesNo(" " + std::string(platform::kExitQuestion));
     ui::CloseWindow();
     BackToColumnOne();
     return yes;
@@ -268,6 +269,9 @@ void MainLoop() {
     state::InitCalcState();
     engine::ResetUndo();
     LoadMemory();
+    // A yes to the exit question asked at the notice of a terminal too small ends the
+    // program from whatever screen is open; what has changed is kept first.
+    platform::SetExitHook(SaveMemory);
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

@@ -30,7 +30,7 @@ namespace {
 using state::Calc;
 
 constexpr int kLeave = -1;
-constexpr ui::FieldResultCode kF8 = platform::kScanF1 + 7;
+constexpr ui::FieldResult kCopyKey = ui::FieldResult::kF8;
 
 // The number F8 pushes for a value field, in the order of the words' operands.
 constexpr DepreciationItem kNumbered[] = {kCostItem, kSalvageItem, kLifeItem, kFactorItem,
@@ -59,10 +59,6 @@ bool IsShiftTab(const ui::KeyEvent& key) {
     return key.Extended && key.Scan == platform::kScanShiftTab && key.Ascii != ui::kAsciiTab;
 }
 
-bool Discarded(ui::FieldResultCode result) {
-    return result == 1 || result == 2;
-}
-
 // The asset has changed: its schedule again, from its first year.
 void Rework(DepreciationTable& table) {
     BuildDepreciationTable(Calc.Depreciation, table);
@@ -73,12 +69,12 @@ void Rework(DepreciationTable& table) {
 // A value field: edited until the key that ended the edit moves on or leaves.
 int RunValueField(DepreciationItem item, DepreciationTable& table) {
     ItemPlace place = DepreciationItemPlace(item);
-    ui::FieldResultCode& result = ui::FieldResult;
+    ui::FieldResult& result = ui::LastFieldResult;
     for (;;) {
         double& value = DepreciationValue(item);
         double edited = value;
         EditRealValue(place.Column, place.Row, place.LastColumn, edited, result);
-        if (!Discarded(result) && item == kMonthsItem && !MonthsAllowed(edited)) {
+        if (!ui::Discarded(result) && item == kMonthsItem && !MonthsAllowed(edited)) {
             // The months stay within a year: the edit starts again from them.
             platform::Beep();
             ui::SwitchColours(kValueBackground, kValueForeground);
@@ -86,21 +82,21 @@ int RunValueField(DepreciationItem item, DepreciationTable& table) {
             ui::RestoreColours();
             continue;
         }
-        if (!Discarded(result) &&
+        if (!ui::Discarded(result) &&
             std::bit_cast<std::uint64_t>(edited) != std::bit_cast<std::uint64_t>(value)) {
             value = edited;
             Rework(table);
         }
         switch (result) {
-            case 1:
+            case ui::FieldResult::kEsc:
                 return kLeave;
-            case 3:
-            case 6:
+            case ui::FieldResult::kUp:
+            case ui::FieldResult::kShiftTab:
                 return PreviousItem(item);
-            case 4:
-            case 5:
+            case ui::FieldResult::kDown:
+            case ui::FieldResult::kTab:
                 return NextItem(item);
-            case kF8:
+            case kCopyKey:
                 state::PushValue(FieldNumber(item));
                 Calc.DepreciationScreen.PendingCopy = true;
                 return kLeave;

@@ -77,6 +77,12 @@ void ResetPictureState() {
     Terminal.Out.clear();
 }
 
+// The bell, handed to the common half only while the terminal is held.
+void SoundBell() {
+    Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");
+    if (!FlushOutput()) HangUp();
+}
+
 }  // namespace
 
 bool StartPlatform(std::string& error) {
@@ -116,6 +122,7 @@ bool StartPlatform(std::string& error) {
     ReadTerminalSize();
     ArmEmergencyRestore();
     Terminal.Active = true;
+    SetDeviceBell(SoundBell);
     static bool exitHookInstalled = false;
     if (!exitHookInstalled) exitHookInstalled = std::atexit([] { StopPlatform(); }) == 0;
     return true;
@@ -124,6 +131,7 @@ bool StartPlatform(std::string& error) {
 void StopPlatform() {
     if (!Terminal.Active) return;
     Terminal.Active = false;
+    SetDeviceBell(nullptr);
     Terminal.Out.clear();
     Terminal.Attribute = kUnknown;
     UseAttribute(kDefaultColours);
@@ -137,12 +145,6 @@ void StopPlatform() {
 [[noreturn]] void ExitProgram(int code) {
     StopPlatform();
     std::exit(code);
-}
-
-void SoundBell() {
-    if (!Terminal.Active) return;
-    Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");
-    if (!FlushOutput()) HangUp();
 }
 
 }  // namespace platform
