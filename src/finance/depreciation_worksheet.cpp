@@ -10,9 +10,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/interpreter.h"
-#include "engine/word_results.h"
 #include "finance/depreciation_screen.h"
+#include "finance/field_copy.h"
 #include "finance/schedule_table.h"
 #include "finance/worksheet_fields.h"
 #include "finance/worksheet_screen.h"
@@ -194,25 +193,14 @@ void RunDepreciationWorksheet() {
 }
 
 void StoreDepreciationCopy() {
-    platform::WriteLineEnd();
-    state::ValueStackRecord& stack = Calc.ValueStack;
-    if (stack.Depth >= 2) {
-        double value = stack.Slots[static_cast<std::size_t>(stack.Depth)];
-        double number = stack.Slots[static_cast<std::size_t>(stack.Depth - 1)];
-        if (state::IsWholeIn(number, 1, 5)) {
-            DepreciationItem item = kNumbered[static_cast<std::size_t>(state::Trunc(number) - 1)];
-            if (item != kMonthsItem || MonthsAllowed(value)) {
-                DepreciationValue(item) = value;
-                stack.Depth = static_cast<std::int16_t>(stack.Depth - 2);
-                Calc.DepreciationScreen.Item = static_cast<std::int16_t>(item);
-                engine::EchoTop();
-                return;
-            }
-        }
-    }
-    platform::WriteText(engine::kDataError);
-    platform::WriteLineEnd();
-    platform::Beep();
+    StoreFieldCopy([](double number, double value) {
+        if (!state::IsWholeIn(number, 1, static_cast<double>(std::size(kNumbered)))) return false;
+        DepreciationItem item = kNumbered[static_cast<std::size_t>(state::Trunc(number) - 1)];
+        if (item == kMonthsItem && !MonthsAllowed(value)) return false;
+        DepreciationValue(item) = value;
+        Calc.DepreciationScreen.Item = static_cast<std::int16_t>(item);
+        return true;
+    });
 }
 
 }  // namespace finance

@@ -3,19 +3,20 @@
 # carried into a field from the prompt, and DFIRST kept for the next run.
 source "$(dirname "$0")/lib.sh"
 
-wait_gone() {
-    local tries=0
-    while screen | grep -qF -- "$1"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 200 ] || fail "still shown: $1"
-        sleep 0.05
-    done
-}
-
 # clear_field: Home and Del over a field's whole text.
 clear_field() {
     send Home
     for _ in $(seq 16); do send DC; done
+}
+
+# leave_and_quit: Esc out of the worksheet, then out of the program.
+leave_and_quit() {
+    send Escape
+    wait_text_gone "Months in year 1"
+    send Escape
+    wait_for "Exit from Tavelox (Y/N)?"
+    type_text "y"
+    wait_for "exit status 0"
 }
 
 start_tavelox 80 24
@@ -65,13 +66,7 @@ send Enter
 wait_for "22000.00"
 send F8
 wait_for "Cost         22000.00"
-send Escape
-wait_gone "Months in year 1"
-
-send Escape
-wait_for "Exit from Tavelox (Y/N)?"
-type_text "y"
-wait_for "exit status 0"
+leave_and_quit
 
 # The next run finds the months and the asset.
 kill_server
@@ -82,10 +77,5 @@ send Enter
 wait_for "950.00"
 send F8
 wait_for "Cost         22000.00"
-send Escape
-wait_gone "Months in year 1"
-send Escape
-wait_for "Exit from Tavelox (Y/N)?"
-type_text "y"
-wait_for "exit status 0"
+leave_and_quit
 echo "ok"

@@ -6,43 +6,13 @@
 
 #include <string>
 
-#include "display/number_format.h"
-#include "engine/interpreter.h"
-#include "worksheet_fixture.h"
+#include "schedule_window.h"
 
 namespace {
 
 using namespace worksheet_test;
 
-constexpr WindowPlaces kWindow{10, 5, 61};
-
-std::string Trimmed(int row) {
-    std::string text = kWindow.Row(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-// The three values of a table or totals line: depreciation, remaining, book value.
-std::string ValueAt(int row, int k) {
-    int first = 11 + 17 * k;
-    return kWindow.Span(row, first, first + 15);
-}
-std::string Money(double x) {
-    return display::FormatFixed(x, 16, 2);
-}
-// What `line` leaves on the stack, `below` places under the top.
-double Top(const std::string& line, int below = 0) {
-    Calc.ValueStack.Depth = 0;
-    engine::InterpretLine(line);
-    return Calc.ValueStack.Slots[static_cast<std::size_t>(Calc.ValueStack.Depth - below)];
-}
-int CountOf(const std::string& text, const std::string& glyph) {
-    int n = 0;
-    for (std::size_t at = text.find(glyph); at != std::string::npos;
-         at = text.find(glyph, at + 1)) {
-        ++n;
-    }
-    return n;
-}
+constexpr const WindowPlaces& kWindow = kScheduleWindow;
 
 // The items in Tab order: 0 cost, 1 salvage, 2 life, 3 factor, 4 method, 5 months, 6 schedule.
 constexpr std::int16_t kMethod = 4, kMonths = 5, kSchedule = 6;
