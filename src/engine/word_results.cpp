@@ -92,5 +92,4 @@ bool PopOperands(std::span<double> operands) {
     return true;
 }
 
-
 }  // namespace engine

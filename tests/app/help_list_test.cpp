@@ -75,12 +75,13 @@ TEST_F(HelpList, HoldsEveryWordInListOrder) {
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     const char* const inOrder[] = {
-        "%",    "%CH",   "%T",   "!",    "ACOS", "ACOSH", "AMORT", "AND",    "ASIN",   "ASINH",
-        "ATAN", "ATANH", "B360", "BACT", "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",    "BYIELD",
-        "CEFF", "COS",   "COSH", "D360", "DATE", "DB", "DBSL", "DDAYS", "DEG", "DFIRST",   "e",      "EFF",    "EXP",
-        "F@",   "FACT",  "FIX",  "MIRR", "MOD",  "NCR",   "NJ",    "NOM",    "NOT",    "NPR",
-        "NPV",  "OCT",   "OR",   "OVER", "PI",   "RAD",   "RND",   "ROT",    "SCI",    "SHL",
-        "SHR",  "SIN",   "SINH", "SL", "SOYD", "SQR",  "TAN",  "TANH",  "UNDO",  "XOR",    "[ ... ]"};
+        "%",    "%CH",   "%T",   "!",      "ACOS", "ACOSH", "AMORT", "AND",    "ASIN", "ASINH",
+        "ATAN", "ATANH", "B360", "BACT",   "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",  "BYIELD",
+        "CEFF", "COS",   "COSH", "D360",   "DATE", "DB",    "DBSL",  "DDAYS",  "DEG",  "DFIRST",
+        "e",    "EFF",   "EXP",  "F@",     "FACT", "FIX",   "MIRR",  "MOD",    "NCR",  "NJ",
+        "NOM",  "NOT",   "NPR",  "NPV",    "OCT",  "OR",    "OVER",  "PI",     "RAD",  "RND",
+        "ROT",  "SCI",   "SHL",  "SHR",    "SIN",  "SINH",  "SL",    "SOYD",   "SQR",  "TAN",
+        "TANH", "UNDO",  "XOR",  "[ ... ]"};
     int previous = 0;
     for (const char* word : inOrder) {
         SCOPED_TRACE(word);
