@@ -1,14 +1,15 @@
 // The batch run. Each line goes through ProcessLine with the text output turned into a
-// transcript: what the main window would show below the line, row by row. The row before
-// the bell is the error report of a failed line and goes to standard error with the line's
-// place; every other row goes to standard output. The typed line's own row comes first in
-// the transcript and is left out, as the line itself is not shown.
+// transcript: what the main window would show below the line, row by row. The calculator
+// says that the line failed (state::Calc.LineFailed) and marks the rows of its reports; those
+// go to standard error with the line's place, every other row to standard output. The typed line's
+// own row comes first in the transcript and is left out, as the line itself is not shown.
 #include "app/batch_run.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -42,33 +43,41 @@ std::string PlaceText(const LinePlace& place) {
 
 struct TranscriptRow {
     std::string Text;
-    bool Report = false;  // the error report of a failed line
+    bool Report = false;  // a failure's report
 };
 
 struct BatchRun {
     BatchOutput Out;
     LineReader Reader;
-    std::string Transcript;
+    platform::Transcript Transcript;
     std::vector<TranscriptRow> Rows;
     bool LineFailed = false;
     bool Trouble = false;
 };
 
-// Cuts the transcript into rows and marks the report: the row that the bell follows, or the
-// row it stands in.
+// The row a report mark at `offset` names: the one its text stands in, or, at the start of a
+// row, the row that has just ended.
+std::size_t MarkedRow(const std::string& text, std::size_t offset) {
+    std::size_t row = static_cast<std::size_t>(
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    bool rowStarted = offset > 0 && text[offset - 1] != '\n';
+    return rowStarted || row == 0 ? row : row - 1;
+}
+
+// Cuts the transcript into rows and marks the reports.
 void CutTranscript(BatchRun& run) {
+    const std::string& text = run.Transcript.Text;
     run.Rows.clear();
     run.Rows.emplace_back();
-    for (char ch : run.Transcript) {
+    for (char ch : text) {
         if (ch == '\n') {
             run.Rows.emplace_back();
-        } else if (ch == '\a') {
-            run.LineFailed = true;
-            bool inRow = !run.Rows.back().Text.empty() || run.Rows.size() == 1;
-            run.Rows[inRow ? run.Rows.size() - 1 : run.Rows.size() - 2].Report = true;
         } else {
             run.Rows.back().Text.push_back(ch);
         }
+    }
+    for (std::size_t offset : run.Transcript.Reports) {
+        run.Rows[MarkedRow(text, std::min(offset, text.size()))].Report = true;
     }
     // A transcript that ends with a line end leaves an empty row that nothing was written in.
     if (run.Rows.size() > 1 && run.Rows.back().Text.empty() && !run.Rows.back().Report) {
@@ -98,10 +107,13 @@ void RunLine(BatchRun& run, std::string& line, const LinePlace& place) {
     }
     bool clearScreen = IsClearScreenLine(line);
     state::Calc.CommandLine = line;
-    run.Transcript.clear();
+    state::Calc.LineFailed = false;
+    run.Transcript.Text.clear();
+    run.Transcript.Reports.clear();
     platform::SetTranscript(&run.Transcript);
     ProcessLine();
     platform::SetTranscript(nullptr);
+    if (state::Calc.LineFailed) run.LineFailed = true;
     if (!clearScreen) WriteTranscript(run, place);
 }
 

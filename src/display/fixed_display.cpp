@@ -47,6 +47,19 @@ bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& sho
     return !(e < -d || e >= room);
 }
 
+void SurelyFixedRange(std::uint8_t width, std::uint8_t decimals, int& shown, long double& low,
+                      long double& high) {
+    int w = FieldWidth(width);
+    int d = decimals > w - 3 ? w - 3 : decimals;
+    int room = w - d - 2;  // for a negative value, one column less
+    constexpr long double kMargin = 0.01L;
+    shown = d;
+    // The decade estimate rounds log10|x| to the nearest whole number, which must lie in
+    // -d .. room - 1.
+    low = std::exp(kLn10Approximation * (-d - 0.5L + kMargin));
+    high = std::exp(kLn10Approximation * (room - 0.5L - kMargin));
+}
+
 std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals) {
     int w = FieldWidth(width);
     int d = 0;
@@ -60,13 +73,14 @@ void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals) {
     platform::WriteText(FormatFixed(x, width, decimals));
 }
 
-void WriteValue(double x) {
+std::string EchoText(double x) {
     const state::DisplayFormatRecord& format = state::Calc.DisplayFormat;
-    if (format.FixedMode) {
-        WriteFixed(x, format.Width, format.Decimals);
-    } else {
-        WriteReal(x, kEchoWidth, -1);
-    }
+    if (format.FixedMode) return FormatFixed(x, format.Width, format.Decimals);
+    return RealToText(x, kEchoWidth, -1);
+}
+
+void WriteValue(double x) {
+    platform::WriteText(EchoText(x));
 }
 
 }  // namespace display

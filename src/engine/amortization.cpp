@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "display/number_format.h"
-#include "display/number_input.h"
+#include "engine/echo_rounding.h"
 #include "numeric/periodic_rate.h"
 #include "state/calc_state.h"
 #include "state/rounding.h"
@@ -17,37 +16,11 @@ namespace {
 
 using state::Calc;
 
-// Powers of ten up to the most decimals the fast rounding handles: x * 10^d is exact in the
-// 64-bit significand of an extended value while 5^d needs at most 11 bits.
-constexpr int kFastDecimals = 4;
-constexpr long double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
-constexpr long double kExactIntegers = 4503599627370496.0L;  // 2^52
-
-// The echo's rounding without its text, where that is provably the same double: the echo
-// rounds |x| to 18 significant digits (moving x * 10^d by at most 0.5e-17 of itself) and then
-// half away from zero to d decimals, and reading "n / 10^d" back gives the double nearest to
-// it, which is what the division of the exact n by 10^d gives. Only when the 18-digit step
-// could move x * 10^d across a half does the answer depend on it; those, and every case the
-// bounds do not cover, go through the text.
-bool FastRoundedInterest(double x, const LoanSchedule& schedule, double& rounded) {
-    int d = 0;
-    if (!display::FixedDecimals(x, schedule.Width, schedule.Decimals, d)) return false;
-    if (d > kFastDecimals) return false;
-    long double scaled = std::fabs(static_cast<long double>(x)) * kPowersOfTen[d];
-    if (!(scaled < kExactIntegers)) return false;
-    long double whole = std::floor(scaled);
-    long double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5L) <= 1e-17L * scaled) return false;
-    long double n = fraction > 0.5L ? whole + 1 : whole;
-    rounded = std::copysign(static_cast<double>(n) / static_cast<double>(kPowersOfTen[d]), x);
-    return true;
-}
-
 bool StepPayment(const LoanSchedule& schedule, std::int32_t j, double balance,
                  LoanPayment& payment) {
     double interest = 0.0;
     if (j > 1 || schedule.InterestFromFirst) {
-        if (!RoundedInterest(schedule, -(balance * schedule.Rate), interest)) return false;
+        if (!RoundedAsShown(schedule, -(balance * schedule.Rate), interest)) return false;
     }
     payment.Interest = interest;
     payment.Principal = schedule.Payment - interest;
@@ -64,39 +37,38 @@ bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why) {
         why = "N is not a whole number from 1 to 9999";
         return false;
     }
-    if (registers[state::kPMT] == 0) {
-        why = "PMT is 0: there are no payments";
-        return false;
-    }
     double rate = 0.0;
     if (!numeric::PeriodicRate(registers[state::kI], Calc.WorksheetSettings, rate)) {
         why = "I, CF and PF give no finite periodic rate";
         return false;
     }
-    schedule = LoanSchedule{};
-    schedule.Payments = static_cast<std::int32_t>(n);
-    schedule.Rate = rate;
-    schedule.Payment = registers[state::kPMT];
-    schedule.PresentValue = registers[state::kPV];
-    schedule.InterestFromFirst = Calc.WorksheetSettings.PaymentTiming == 1;
-    schedule.RoundInterest = Calc.DisplayFormat.FixedMode;
-    schedule.Width = Calc.DisplayFormat.Width;
-    schedule.Decimals = Calc.DisplayFormat.Decimals;
-    schedule.Computed = 0;
-    schedule.Last = LoanPayment{0.0, 0.0, schedule.PresentValue};
+    LoanSchedule prepared;
+    prepared.Payments = static_cast<std::int32_t>(n);
+    prepared.Rate = rate;
+    prepared.InterestFromFirst = Calc.WorksheetSettings.PaymentTiming == 1;
+    prepared.RoundAsShown = Calc.DisplayFormat.FixedMode;
+    prepared.Width = Calc.DisplayFormat.Width;
+    prepared.Decimals = Calc.DisplayFormat.Decimals;
+    // A solved PMT carries digits nobody pays: the schedule pays what the echo shows, as it
+    // charges the interest it shows, or its rows would not add up to its totals.
+    if (!RoundedAsShown(prepared, registers[state::kPMT], prepared.Payment) ||
+        !RoundedAsShown(prepared, registers[state::kPV], prepared.PresentValue)) {
+        why = "PMT or PV has no value as shown";
+        return false;
+    }
+    if (prepared.Payment == 0) {
+        why = "PMT is 0: there are no payments";
+        return false;
+    }
+    prepared.Computed = 0;
+    prepared.Last = LoanPayment{0.0, 0.0, prepared.PresentValue};
+    schedule = prepared;
     return true;
 }
 
-bool RoundedInterest(const LoanSchedule& schedule, double interest, double& rounded) {
-    if (!std::isfinite(interest)) return false;
-    if (!schedule.RoundInterest) {
-        rounded = interest;
-        return true;
-    }
-    if (FastRoundedInterest(interest, schedule, rounded)) return true;
-    return display::TextToReal(display::FormatFixed(interest, schedule.Width, schedule.Decimals),
-                               rounded) &&
-           std::isfinite(rounded);
+bool RoundedAsShown(const LoanSchedule& schedule, double value, double& rounded) {
+    return RoundAsEchoed({schedule.RoundAsShown, schedule.Width, schedule.Decimals}, value,
+                         rounded);
 }
 
 bool LoanPaymentAt(LoanSchedule& schedule, std::int32_t j, LoanPayment& payment) {

@@ -9,8 +9,14 @@
 //   cf0 BITS DECIMAL, rate BITS DECIMAL
 //   groups G                     then G lines "group K BITS DECIMAL COUNT"
 //   the later sections           each only when it holds other than the start values:
+//     angle deg                  degrees (radians, the start, write no line)
 //     stats one|two N            the statistics list, then N lines
 //                                "stat K XBITS XDECIMAL" (one) or "... YBITS YDECIMAL" (two)
+//     bond NAME BITS DECIMAL     NAME = settle, maturity, coupon, yield, price, rv
+//     bond frequency 1, bond basis 360, bond field X
+//     dcost, dsalvage, dlife, dfactor, dfirst BITS DECIMAL   the depreciation asset and the
+//     dmethod SL|SOYD|DB|DBSL                                first year's months, each line
+//                                                            only when not its start value
 //   previous [TEXT]
 //   end
 //
@@ -35,6 +41,25 @@ namespace {
 
 constexpr std::size_t kMaxPreviousLine = 80;
 constexpr std::array<std::string_view, 5> kFinancialNames{"N", "I", "PV", "PMT", "FV"};
+constexpr std::array<std::string_view, kDepreciationMethods> kMethodNames{"SL", "SOYD", "DB",
+                                                                          "DBSL"};
+
+// The depreciation values in the order of their lines; -0 is not the start value 0.
+struct DepreciationLine {
+    std::string_view Key;
+    double DepreciationRecord::*Value;
+};
+constexpr std::array<DepreciationLine, 5> kDepreciationLines{{
+    {"dcost", &DepreciationRecord::Cost},
+    {"dsalvage", &DepreciationRecord::Salvage},
+    {"dlife", &DepreciationRecord::Life},
+    {"dfactor", &DepreciationRecord::Factor},
+    {"dfirst", &DepreciationRecord::FirstMonths},
+}};
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // What the prompt lets a user type; anything else in a kept line came from somewhere else.
 bool IsCommandChar(char c) {
@@ -102,12 +127,54 @@ const std::string& CachedStatSection(const StatListRecord& list, StatSectionCach
     return cache.Text;
 }
 
+// The bond section's values, in the order they are written.
+struct BondValue {
+    std::string_view Name;
+    double BondRecord::*Member;
+};
+constexpr std::array<BondValue, 6> kBondValues{{
+    {"settle", &BondRecord::Settlement},
+    {"maturity", &BondRecord::Maturity},
+    {"coupon", &BondRecord::Coupon},
+    {"yield", &BondRecord::Yield},
+    {"price", &BondRecord::Price},
+    {"rv", &BondRecord::Redemption},
+}};
+
+// One line for each bond value or setting away from its start value.
+void AddBondSection(std::string& text, const BondRecord& bond) {
+    const BondRecord start;
+    for (const BondValue& value : kBondValues) {
+        if (SameBits(bond.*value.Member, start.*value.Member)) continue;
+        AddLine(text, "bond " + std::string(value.Name) + " " + ValueFields(bond.*value.Member));
+    }
+    if (bond.Frequency != start.Frequency) {
+        AddLine(text, "bond frequency " + std::to_string(bond.Frequency));
+    }
+    if (bond.Basis360) AddLine(text, "bond basis 360");
+    if (bond.Field != start.Field) AddLine(text, "bond field " + std::to_string(bond.Field));
+}
+
+void AddDepreciationLines(std::string& text, const DepreciationRecord& asset) {
+    const DepreciationRecord start;
+    for (const DepreciationLine& line : kDepreciationLines) {
+        if (SameBits(asset.*line.Value, start.*line.Value)) continue;
+        AddLine(text, std::string(line.Key) + " " + ValueFields(asset.*line.Value));
+    }
+    if (asset.Method != start.Method && asset.Method < kDepreciationMethods) {
+        AddLine(text, "dmethod " + std::string(kMethodNames[asset.Method]));
+    }
+}
+
 // The sections that came after version 1, in their fixed order. Each is written only when it
 // holds something other than its start values, so that a state that uses none of them is
 // written exactly as version 1 wrote it.
 std::string LaterSectionsText(const CalcState& calc, StatSectionCache& cache) {
     std::string text;
+    if (calc.AngleMode == AngleUnit::kDegrees) AddLine(text, "angle deg");
     text.append(CachedStatSection(calc.Stats, cache));
+    AddBondSection(text, calc.Bond);
+    AddDepreciationLines(text, calc.Depreciation);
     return text;
 }
 
@@ -154,7 +221,7 @@ std::string WriteStateText(const CalcState& calc, StatSectionCache& cache) {
         AddLine(text, "group " + std::to_string(g) + " " + ValueFields(group.Value) + " " +
                           std::to_string(group.Count));
     }
-    text.append(later);
+    text += later;
     AddLine(text, calc.PreviousLine.empty() ? "previous" : "previous " + calc.PreviousLine);
     AddLine(text, "end");
     return text;
@@ -367,15 +434,66 @@ bool ReadCashFlows(LineReader& reader, CashFlowListRecord& flows) {
     return true;
 }
 
-// Whether the next line starts with the word `key`.
-bool NextLineIs(const LineReader& reader, std::string_view key) {
+// Whether the next line starts with the word `key` and then `name` (any word when empty).
+bool NextLineIs(const LineReader& reader, std::string_view key, std::string_view name) {
     if (reader.Next >= reader.Lines.size()) return false;
-    std::string_view line = reader.Lines[reader.Next];
-    return line.substr(0, key.size()) == key && line.size() > key.size() && line[key.size()] == ' ';
+    std::vector<std::string_view> words = SplitWords(reader.Lines[reader.Next]);
+    return words[0] == key && (name.empty() || (words.size() > 1 && words[1] == name));
+}
+
+// "angle deg"; only degrees are written, radians being the start.
+bool ReadAngleSection(LineReader& reader, AngleUnit& mode) {
+    if (!NextLineIs(reader, "angle", {})) return true;
+    auto words = TakeLine(reader, "angle", 1);
+    if (!words) return false;
+    if ((*words)[0] != "deg") return Fail(reader, "the angle mode is not deg");
+    mode = AngleUnit::kDegrees;
+    return true;
+}
+
+// The bond lines present, in the writer's order; a line it does not know or out of its place
+// is refused here, one with a start value by the final comparison.
+bool ReadBondSection(LineReader& reader, BondRecord& bond) {
+    for (const BondValue& value : kBondValues) {
+        if (!NextLineIs(reader, "bond", value.Name)) continue;
+        auto words = TakeLine(reader, "bond", 3);
+        if (!words || !ParseValue(reader, (*words)[1], (*words)[2], bond.*value.Member)) {
+            return false;
+        }
+    }
+    if (NextLineIs(reader, "bond", "frequency")) {
+        auto words = TakeLine(reader, "bond", 2);
+        long frequency = 0;
+        if (!words || !ParseInteger(reader, (*words)[1], 1, 2, frequency, "the frequency")) {
+            return false;
+        }
+        bond.Frequency = static_cast<std::int8_t>(frequency);
+    }
+    if (NextLineIs(reader, "bond", "basis")) {
+        auto words = TakeLine(reader, "bond", 2);
+        if (!words) return false;
+        if ((*words)[1] != "360" && (*words)[1] != "act") {
+            return Fail(reader, "the basis is neither act nor 360");
+        }
+        bond.Basis360 = (*words)[1] == "360";
+    }
+    if (NextLineIs(reader, "bond", "field")) {
+        auto words = TakeLine(reader, "bond", 2);
+        long field = 0;
+        if (!words || !ParseInteger(reader, (*words)[1], 1, kBondItems, field, "the bond field")) {
+            return false;
+        }
+        bond.Field = static_cast<std::int16_t>(field);
+    }
+    if (NextLineIs(reader, "bond", {})) {
+        ++reader.Next;
+        return Fail(reader, "an unknown or misplaced bond line");
+    }
+    return true;
 }
 
 bool ReadStatSection(LineReader& reader, StatListRecord& list) {
-    if (!NextLineIs(reader, kStatsKey)) return true;
+    if (!NextLineIs(reader, kStatsKey, {})) return true;
     auto words = TakeLine(reader, kStatsKey, 2);
     if (!words) return false;
     std::string_view kind = (*words)[0];
@@ -405,8 +523,31 @@ bool ReadStatSection(LineReader& reader, StatListRecord& list) {
 // The sections after version 1, each recognised by its first word; an absent one keeps its
 // start values. Whether they may stand in a file of version 1 is settled by the final
 // comparison with what the writer makes of the state read.
+bool ReadDepreciation(LineReader& reader, DepreciationRecord& asset) {
+    for (const DepreciationLine& line : kDepreciationLines) {
+        if (NextLineIs(reader, line.Key, {}) && !ReadValue(reader, line.Key, asset.*line.Value)) {
+            return false;
+        }
+    }
+    // DFIRST and the worksheet keep the months within a year; nothing else may make them.
+    if (!(asset.FirstMonths > 0 && asset.FirstMonths <= 12)) {
+        return Fail(reader, "the first year's months are not above 0 and up to 12");
+    }
+    if (!NextLineIs(reader, "dmethod", {})) return true;
+    auto words = TakeLine(reader, "dmethod", 1);
+    if (!words) return false;
+    for (std::size_t m = 0; m < kMethodNames.size(); ++m) {
+        if ((*words)[0] == kMethodNames[m]) {
+            asset.Method = static_cast<std::uint8_t>(m);
+            return true;
+        }
+    }
+    return Fail(reader, "the depreciation method is none of SL, SOYD, DB, DBSL");
+}
+
 bool ReadLaterSections(LineReader& reader, CalcState& calc) {
-    return ReadStatSection(reader, calc.Stats);
+    return ReadAngleSection(reader, calc.AngleMode) && ReadStatSection(reader, calc.Stats) &&
+           ReadBondSection(reader, calc.Bond) && ReadDepreciation(reader, calc.Depreciation);
 }
 
 bool ReadPreviousLine(LineReader& reader, std::string& previous) {

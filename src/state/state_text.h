@@ -40,7 +40,8 @@ struct StateTextResult {
 
 // The kept part of `calc` as text: the stack, the registers, the financial registers, the
 // display format, bracket summing, the worksheet settings but the pending copy, the
-// cash-flow list, the statistics list and PreviousLine.
+// cash-flow list, the angle mode, the statistics list, the bond and depreciation values and
+// PreviousLine.
 std::string WriteStateText(const CalcState& calc);
 
 // The statistics section as last written, with the list it was written from: writing the

@@ -47,6 +47,19 @@ bool SameSettings(const WorksheetSettingsRecord& a, const WorksheetSettingsRecor
            a.PaymentTiming == b.PaymentTiming && a.WorksheetField == b.WorksheetField;
 }
 
+bool SameBond(const BondRecord& a, const BondRecord& b) {
+    return SameBits(a.Settlement, b.Settlement) && SameBits(a.Maturity, b.Maturity) &&
+           SameBits(a.Coupon, b.Coupon) && SameBits(a.Yield, b.Yield) &&
+           SameBits(a.Price, b.Price) && SameBits(a.Redemption, b.Redemption) &&
+           a.Frequency == b.Frequency && a.Basis360 == b.Basis360 && a.Field == b.Field;
+}
+
+bool SameAsset(const DepreciationRecord& a, const DepreciationRecord& b) {
+    return SameBits(a.Cost, b.Cost) && SameBits(a.Salvage, b.Salvage) && SameBits(a.Life, b.Life) &&
+           SameBits(a.Factor, b.Factor) && SameBits(a.FirstMonths, b.FirstMonths) &&
+           a.Method == b.Method;
+}
+
 bool SameFormat(const DisplayFormatRecord& a, const DisplayFormatRecord& b) {
     return a.FixedMode == b.FixedMode && a.Width == b.Width && a.Decimals == b.Decimals;
 }
@@ -61,6 +74,9 @@ void CopyUndoable(const From& from, To& to) {
     to.BracketState = from.BracketState;
     to.WorksheetSettings = from.WorksheetSettings;
     to.CashFlows = from.CashFlows;
+    to.AngleMode = from.AngleMode;
+    to.Bond = from.Bond;
+    to.Depreciation = from.Depreciation;
     to.Stats = from.Stats;
 }
 
@@ -70,13 +86,16 @@ UndoableState UndoablePart(const CalcState& calc) {
     UndoableState part;
     CopyUndoable(calc, part);
     part.WorksheetSettings.PendingCopy = false;
+    part.Bond.PendingCopy = false;
     return part;
 }
 
 void RestoreUndoablePart(const UndoableState& part, CalcState& calc) {
     bool pending = calc.WorksheetSettings.PendingCopy;
+    bool bondPending = calc.Bond.PendingCopy;
     CopyUndoable(part, calc);
     calc.WorksheetSettings.PendingCopy = pending;
+    calc.Bond.PendingCopy = bondPending;
 }
 
 namespace {
@@ -88,7 +107,9 @@ bool Differ(const A& a, const B& b) {
              SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
-             SameCashFlows(a.CashFlows, b.CashFlows) && state::SameStatList(a.Stats, b.Stats));
+             SameCashFlows(a.CashFlows, b.CashFlows) && a.AngleMode == b.AngleMode &&
+             SameBond(a.Bond, b.Bond) && SameAsset(a.Depreciation, b.Depreciation) &&
+             state::SameStatList(a.Stats, b.Stats));
 }
 
 }  // namespace

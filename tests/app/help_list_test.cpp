@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_harness.h"
@@ -36,13 +37,6 @@ void ExpectDescriptionBox(const std::string& text) {
     EXPECT_EQ(Attr(8, 11), 0x70) << "black on light grey";
 }
 
-// Where `word` stands in F1's list, counted from 1 as the pick list counts; 0 when absent.
-int ListIndex(const std::string& word) {
-    app::FillHelpWords();
-    auto at = std::find(app::HelpWords.begin(), app::HelpWords.end(), word);
-    return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
-}
-
 // The words the list shows between its borders (columns 61..72), rows 5 to 19.
 std::string ListText() {
     std::string all;
@@ -50,69 +44,105 @@ std::string ListText() {
     return all;
 }
 
+// The words the list shows, one a row, without the blanks around them.
+std::vector<std::string> ListWords() {
+    std::vector<std::string> words;
+    for (int row = 5; row <= 19; ++row) {
+        std::string cells = RowSpan(row, 61, 72);
+        std::size_t first = cells.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        words.push_back(cells.substr(first, cells.find_last_not_of(' ') - first + 1));
+    }
+    return words;
+}
+
 class HelpList : public ::testing::Test {
 protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheListedWordsInListOrder) {
+// The position of `word` in the list, counted from 1 as the pick list does; 0 when absent.
+int ListIndex(const std::string& word) {
+    auto at = std::find(app::HelpWords.begin(), app::HelpWords.end(), word);
+    return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
+}
+
+TEST_F(HelpList, HoldsEveryWordInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 75u);
+    ASSERT_EQ(app::HelpWords.size(), 114u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
-    // Each group of words at its place among its neighbours.
-    const std::vector<std::vector<std::string>> runs = {
-        {"AMORT", "ASIN"},
-        {"CLST", "CLSTAT", "CORR", "COS"},
-        {"DUP", "e", "EXP"},
-        {"LOG", "LR", "MEAN", "MEANY", "MOD"},
-        {"NPV", "NSTAT", "OVER"},
-        {"PI", "PSDEV", "PSDEVY", "ROT", "S+", "S-", "SCI", "SDEV", "SDEVY", "SIN"},
-        {"UNDO", "WMEAN", "XHAT", "XY+", "XY-", "YHAT", "[ ... ]"},
-    };
-    for (const auto& run : runs) {
-        for (std::size_t k = 0; k + 1 < run.size(); ++k) {
-            EXPECT_NE(ListIndex(run[k]), 0) << run[k];
-            EXPECT_EQ(ListIndex(run[k]) + 1, ListIndex(run[k + 1])) << run[k] << " " << run[k + 1];
-        }
+    const char* const inOrder[] = {
+        "%",     "%CH",   "%T",     "!",    "ACOS", "ACOSH", "AMORT", "AND",    "ASIN", "ASINH",
+        "ATAN",  "ATANH", "B360",   "BACT", "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",  "BYIELD",
+        "CEFF",  "CLST",  "CLSTAT", "CORR", "COS",  "COSH",  "D360",  "DATE",   "DB",   "DBSL",
+        "DDAYS", "DEG",   "DFIRST", "e",    "EFF",  "EXP",   "F@",    "FACT",   "FIX",  "LOG",
+        "LR",    "MEAN",  "MEANY",  "MIRR", "MOD",  "NCR",   "NJ",    "NOM",    "NOT",  "NPR",
+        "NPV",   "NSTAT", "OCT",    "OR",   "OVER", "PI",    "PSDEV", "PSDEVY", "RAD",  "RND",
+        "ROT",   "S+",    "S-",     "SCI",  "SDEV", "SDEVY", "SHL",   "SHR",    "SIN",  "SINH",
+        "SL",    "SOYD",  "SQR",    "TAN",  "TANH", "UNDO",  "WMEAN", "XHAT",   "XOR",  "XY+",
+        "XY-",   "YHAT",  "[ ... ]"};
+    int previous = 0;
+    for (const char* word : inOrder) {
+        SCOPED_TRACE(word);
+        EXPECT_GT(ListIndex(word), previous);
+        previous = ListIndex(word);
     }
+    EXPECT_EQ(ListIndex("]"), 0) << "the closing bracket has no row of its own";
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
 
 struct DescriptionCase {
-    std::string Word;  // or a number: the index itself
+    const char* Word;  // the listed name; nullptr: the index itself
+    int Index;
     const char* Text;  // UTF-8, as the screen shows it
 };
 
 TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
     app::FillHelpWords();
-    const std::string pastTheEnd = std::to_string(app::HelpWords.size() + 1);
+    const int count = static_cast<int>(app::HelpWords.size());
     const DescriptionCase cases[] = {
-        {"+", "Plus [a b ... a+b]"},
-        {"\\", "Inverse [a ... 1/n]"},
-        {"e", "Base of natural logarithms [ ... e]"},
-        {"EXP", "Exponential [a ... e^a]"},
-        {"HR", "[HH.MMSSCC ... HH.ffff"},
-        {"IRR", "Internal rate of return in % [ ... irr]"},
-        {"PI", "Pi [ ... π]"},
-        {"SQRT", "Square root [a ... √a]"},
-        {"UNDO", "Undo the last change"},
-        {"[ ... ]", "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
-        {"S+", "Add the statistics point x [x ... ]"},
-        {"XY-", "Remove the statistics pair [x y ... ]"},
-        {"PSDEV", "Population standard deviation of x [ ... σ]"},
-        {"WMEAN", "Mean of x weighted by y [ ... Σxy/Σy]"},
-        {"LR", "Least-squares line y=a+b*x [ ... a b]"},
-        {"0", "Say What?"},
-        {pastTheEnd, "Say What?"},
-        {"255", "Say What?"},
+        {"+", 0, "Plus [a b ... a+b]"},
+        {"\\", 0, "Inverse [a ... 1/n]"},
+        {"e", 0, "Base of natural logarithms [ ... e]"},
+        {"EXP", 0, "Exponential [a ... e^a]"},
+        {"HR", 0, "[HH.MMSSCC ... HH.ffff"},
+        {"IRR", 0, "Internal rate of return in % [ ... irr]"},
+        {"PI", 0, "Pi [ ... π]"},
+        {"SQRT", 0, "Square root [a ... √a]"},
+        {"UNDO", 0, "Undo the last change"},
+        {"DEG", 0, "Angles in degrees"},
+        {"RAD", 0, "Angles in radians"},
+        {"FACT", 0, "Factorial [n ... n!]"},
+        {"NCR", 0, "Combinations [n r ... nCr]"},
+        {"NPR", 0, "Permutations [n r ... nPr]"},
+        {"SINH", 0, "Hyperbolic sine [a ... sinh(a)]"},
+        {"ACOSH", 0, "Inverse hyperbolic cosine [a ... acosh(a)]"},
+        {"RND", 0, "Round as displayed [a ... rnd(a)]"},
+        {"SHL", 0, "Shift left, 32 bits [a n ... a<<n]"},
+        {"NOT", 0, "Bitwise not, 32 bits [a ... NOT a]"},
+        {"OCT", 0, "Display as octal"},
+        {"BPRICE", 0, "Bond price per 100 [sd md cpn yld ... accr price]"},
+        {"%T", 0, "b as a percent of the total a [a b ... 100b/a]"},
+        {"SL", 0, "Straight-line depreciation [c s l y ... rdv dep]"},
+        {"DBSL", 0, "Declining balance to SL [c s l f y ... rdv dep]"},
+        {"DFIRST", 0, "Months in the first year of depreciation [m ... ]"},
+        {"S+", 0, "Add the statistics point x [x ... ]"},
+        {"XY-", 0, "Remove the statistics pair [x y ... ]"},
+        {"PSDEV", 0, "Population standard deviation of x [ ... σ]"},
+        {"WMEAN", 0, "Mean of x weighted by y [ ... Σxy/Σy]"},
+        {"LR", 0, "Least-squares line y=a+b*x [ ... a b]"},
+        {"[ ... ]", 0, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {nullptr, 0, "Say What?"},
+        {nullptr, count + 1, "Say What?"},
+        {nullptr, 255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {
-        SCOPED_TRACE(c.Word);
-        int index = ListIndex(c.Word);
-        if (index == 0) index = std::stoi(c.Word);
+        int index = c.Word ? ListIndex(c.Word) : c.Index;
+        SCOPED_TRACE(c.Word ? c.Word : std::to_string(index));
+        ASSERT_TRUE(c.Word == nullptr || index != 0);
         sc::Reset();
         char key = 'q';
         app::ShowWordHelp(key, static_cast<std::uint8_t>(index));
@@ -134,8 +164,13 @@ TEST_F(HelpList, OpensWithTheFirstWordAndItsDescription) {
     EXPECT_EQ(Attr(60, 4), 0x70);
     std::string list = ListText();
     EXPECT_EQ(list.find("+"), list.find_first_not_of(" \n")) << list;
-    EXPECT_NE(list.find("ATAN"), std::string::npos) << "the 15th word is visible\n" << list;
-    EXPECT_EQ(list.find("BAL"), std::string::npos) << "the 16th is not\n" << list;
+    const std::vector<std::string> shown = ListWords();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), app::HelpWords[14]), shown.end())
+        << "the 15th word is visible\n"
+        << list;
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), app::HelpWords[15]), shown.end())
+        << "the 16th is not\n"
+        << list;
     ExpectDescriptionBox("Plus [a b ... a+b]");
     EXPECT_EQ(platform::CurrentCursorShape().First & 0x20, 0x20) << "the cursor is off";
 }
@@ -163,8 +198,9 @@ TEST_F(HelpList, TheListIsDrawnAgainWhereTheBoxWasRemoved) {
         EXPECT_EQ(RowSpan(row, 60, 60), "│") << row;
         EXPECT_EQ(Attr(61, row), Attr(61, 9)) << row;
     }
-    int after = 9 + static_cast<int>(text.size());
-    EXPECT_EQ(RowSpan(11, after, 59), std::string(60 - after, ' ')) << "only one box is shown";
+    const int right = 8 + static_cast<int>(text.size());
+    EXPECT_EQ(RowSpan(11, right + 1, 59), std::string(static_cast<std::size_t>(59 - right), ' '))
+        << "only one box is shown";
 }
 
 TEST_F(HelpList, EnterOrEscClosesItLeavingEverythingAsBefore) {

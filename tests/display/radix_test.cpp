@@ -1,4 +1,4 @@
-// HEX and BIN display of the top of the stack, read off the screen.
+// HEX, OCT and BIN display of the top of the stack, read off the screen.
 #include "display/radix.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,11 @@ TEST_F(ShowInRadixOnScreen, DigitsRightJustifiedInTheWidth) {
         {-0.5, 16.0, "           0"},  // truncates to negative zero, which is not below 0
         {0.0, 2.0, "           0"},
         {48879.0, 16.0, "        BEEF"},
+        {255.0, 8.0, "         377"},
+        {4294967295.0, 8.0, " 37777777777"},
+        {8.0, 8.0, "          10"},
+        {0.0, 8.0, "           0"},
+        {4294967296.0, 8.0, "data error"},
         {-1.0, 16.0, "data error"},
         {4294967296.0, 2.0, "data error"},
         {1e300, 16.0, "data error"},
@@ -58,6 +63,8 @@ TEST_F(ShowInRadixOnScreen, DigitsRightJustifiedInTheWidth) {
         SCOPED_TRACE(testing::Message() << "top=" << c.top << " base=" << c.base);
         SetUp();
         EXPECT_EQ(Show(c.top, c.base), c.text);
+        // Only the refusal fails the line (and a batch run with it).
+        EXPECT_EQ(state::Calc.LineFailed, c.text == "data error");
     }
 }
 
@@ -75,6 +82,7 @@ TEST_F(ShowInRadixOnScreen, EmptyStack) {
     EXPECT_EQ(platform::WhereY(), 2);
     EXPECT_EQ(state::Calc.ValueStack.Depth, 0);
     EXPECT_FALSE(state::Calc.ErrorFlag);
+    EXPECT_FALSE(state::Calc.LineFailed);  // an answer, as {Empty} is
 }
 
 }  // namespace

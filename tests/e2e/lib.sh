@@ -83,6 +83,21 @@ wait_for() {
 # row N: line N (1-based) of the pane.
 row() { screen | sed -n "${1}p"; }
 
+# run_line TEXT EXPECT: types a line, Enter, and waits for EXPECT on the pane.
+run_line() {
+    type_text "$1"
+    send Enter
+    wait_for "$2"
+}
+
+# quit: Esc, Y at the exit question, and the shell's report of status 0.
+quit() {
+    send Escape
+    wait_for "Exit from Tavelox (Y/N)?"
+    type_text y
+    wait_for "exit status 0"
+}
+
 # expect_row N TEXT: line N of the pane, trailing blanks dropped, equals TEXT.
 expect_row() {
     local got
@@ -152,6 +167,17 @@ wait_gone() {
     while kill -0 "$pid" 2>/dev/null; do
         [ "$(date +%s%N)" -lt "$deadline" ] || fail "process $pid still runs after $1 ms"
         sleep 0.02
+    done
+}
+
+# wait_text_gone TEXT: waits until the pane no longer shows TEXT; a key typed before a window
+# has closed could follow Esc so closely that it reads as Alt and that key.
+wait_text_gone() {
+    local tries=0
+    while screen | grep -qF -- "$1"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || fail "still shown: $1"
+        sleep 0.05
     done
 }
 
