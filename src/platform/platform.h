@@ -74,6 +74,9 @@ void WriteLineEnd();
 // end and the line feed as '\n', and Beep adds '\a' (the bell still sounds). The batch run
 // reads the program's output this way, with no screen work per line. Null ends it.
 void SetTranscript(std::string* transcript);
+// The same record as a transcript, but the screen is written as well: the main loop keeps
+// what a line showed this way. Null ends it; either call replaces the other.
+void SetOutputCopy(std::string* copy);
 
 // Colours: 0..15 for the foreground; a background is kept modulo 8.
 void SetForeground(int colour);
@@ -137,6 +140,13 @@ std::uint8_t ShiftState();
 void Beep();
 // The device's bell itself (each backend has one); everything else calls Beep.
 void SoundBell();
+
+// ---- Bytes for the terminal itself --------------------------------------------------------
+
+// Sends `bytes` to the terminal at once, outside the picture (a control sequence that draws
+// nothing, such as the clipboard's). Without a terminal they go nowhere; the scripted
+// backend keeps them for tests.
+void SendToTerminal(std::string_view bytes);
 
 // ---- Process ------------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@ int cursorColumn = 1;
 int cursorRow = 1;
 std::uint8_t attribute = 0x07;
 std::string* transcript = nullptr;
+bool mirrored = false;  // the screen is written as well as the transcript
 
 void ScrollWindowUp() {
     for (int row = window.Top; row < window.Bottom; ++row) {
@@ -116,13 +117,14 @@ void WriteChar(std::uint8_t ch) {
                 return;
             case 10:
                 transcript->push_back('\n');
-                return;
+                break;
             case 13:
-                return;
+                break;
             default:
                 transcript->push_back(static_cast<char>(ch));
-                return;
+                break;
         }
+        if (!mirrored) return;
     }
     switch (ch) {
         case 7:
@@ -149,7 +151,7 @@ void WriteChar(std::uint8_t ch) {
 void WriteText(std::string_view text) {
     // The bell and the carriage return are the characters a transcript does not take as
     // they are.
-    if (transcript != nullptr &&
+    if (transcript != nullptr && !mirrored &&
         std::none_of(text.begin(), text.end(), [](char ch) { return ch == '\a' || ch == '\r'; })) {
         transcript->append(text);
         return;
@@ -160,13 +162,19 @@ void WriteText(std::string_view text) {
 void WriteLineEnd() {
     if (transcript != nullptr) {
         transcript->push_back('\n');
-        return;
+        if (!mirrored) return;
     }
     NextRow();
 }
 
 void SetTranscript(std::string* sink) {
     transcript = sink;
+    mirrored = false;
+}
+
+void SetOutputCopy(std::string* sink) {
+    transcript = sink;
+    mirrored = sink != nullptr;
 }
 
 void Beep() {

@@ -15,6 +15,7 @@ int suspends = 0;
 int repaints = 0;
 CursorShape shape{6, 7};
 std::vector<CursorShape> history;
+std::string terminalBytes;
 }  // namespace
 
 namespace scripted {
@@ -26,6 +27,7 @@ void Reset() {
     repaints = 0;
     shape = CursorShape{6, 7};
     history.clear();
+    terminalBytes.clear();
     ResetTextOutput();
 }
 
@@ -52,6 +54,9 @@ int RepaintCount() {
 }
 const std::vector<CursorShape>& CursorHistory() {
     return history;
+}
+const std::string& TerminalBytes() {
+    return terminalBytes;
 }
 
 }  // namespace scripted
@@ -97,6 +102,10 @@ CursorShape CurrentCursorShape() {
 
 void SoundBell() {
     ++beeps;
+}
+
+void SendToTerminal(std::string_view bytes) {
+    terminalBytes.append(bytes);
 }
 
 bool StartPlatform(std::string&) {

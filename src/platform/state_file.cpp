@@ -93,6 +93,18 @@ pid_t NewFileOwner(std::string_view name) {
 
 }  // namespace
 
+StatePath SiblingPath(const StatePath& path, std::string_view name) {
+    return StatePath{path.Folder, path.Folder + "/" + std::string(name)};
+}
+
+bool MakeStateFolder(const StatePath& path, std::string& reason) {
+    return MakeFolders(path.Folder, reason);
+}
+
+bool SyncStateFolder(const StatePath& path, std::string& reason) {
+    return SyncFolder(path.Folder, reason);
+}
+
 void RemoveStaleNewFiles(const StatePath& path) {
     DIR* folder = opendir(path.Folder.c_str());
     if (folder == nullptr) return;

@@ -145,4 +145,10 @@ void SoundBell() {
     if (!FlushOutput()) HangUp();
 }
 
+void SendToTerminal(std::string_view bytes) {
+    if (!Terminal.Active) return;
+    EmitText(bytes);
+    if (!FlushOutput()) HangUp();
+}
+
 }  // namespace platform

@@ -106,4 +106,20 @@ TEST_F(TextOutput, TranscriptTakesTheOutputInPlaceOfTheScreen) {
     EXPECT_EQ(transcript, "kept longer than five\nx\nab\ac\a");
 }
 
+// An output copy records what a transcript would, and the screen is written as ever.
+TEST_F(TextOutput, OutputCopyRecordsWhatTheScreenShows) {
+    std::string copy;
+    platform::SetOutputCopy(&copy);
+    platform::WriteText("abcdefg");
+    platform::WriteLineEnd();
+    platform::WriteText("h\ai");
+    platform::SetOutputCopy(nullptr);
+    platform::WriteText("j");
+    EXPECT_EQ(copy, "abcdefg\nh\ai");
+    EXPECT_EQ(RowSpan(5, 11, 15), "abcde");
+    EXPECT_EQ(RowSpan(6, 11, 15), "fg   ");
+    EXPECT_EQ(RowSpan(7, 11, 15), "hij  ");
+    EXPECT_EQ(platform::scripted::BeepCount(), 1);
+}
+
 }  // namespace
