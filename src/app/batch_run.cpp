@@ -19,6 +19,7 @@
 #include "app/batch_output.h"
 #include "app/line_commands.h"
 #include "app/printable_text.h"
+#include "app/transcript_rows.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
 
@@ -40,46 +41,19 @@ std::string PlaceText(const LinePlace& place) {
     return std::string(place.FileName) + ":" + std::to_string(place.Number) + ": ";
 }
 
-struct TranscriptRow {
-    std::string Text;
-    bool Report = false;  // the error report of a failed line
-};
-
 struct BatchRun {
     BatchOutput Out;
     LineReader Reader;
     std::string Transcript;
-    std::vector<TranscriptRow> Rows;
     bool LineFailed = false;
     bool Trouble = false;
 };
 
-// Cuts the transcript into rows and marks the report: the row that the bell follows, or the
-// row it stands in.
-void CutTranscript(BatchRun& run) {
-    run.Rows.clear();
-    run.Rows.emplace_back();
-    for (char ch : run.Transcript) {
-        if (ch == '\n') {
-            run.Rows.emplace_back();
-        } else if (ch == '\a') {
-            run.LineFailed = true;
-            bool inRow = !run.Rows.back().Text.empty() || run.Rows.size() == 1;
-            run.Rows[inRow ? run.Rows.size() - 1 : run.Rows.size() - 2].Report = true;
-        } else {
-            run.Rows.back().Text.push_back(ch);
-        }
-    }
-    // A transcript that ends with a line end leaves an empty row that nothing was written in.
-    if (run.Rows.size() > 1 && run.Rows.back().Text.empty() && !run.Rows.back().Report) {
-        run.Rows.pop_back();
-    }
-}
-
 void WriteTranscript(BatchRun& run, const LinePlace& place) {
-    CutTranscript(run);
-    for (std::size_t i = 0; i < run.Rows.size(); ++i) {
-        const TranscriptRow& row = run.Rows[i];
+    const std::vector<TranscriptRow> rows = CutTranscript(run.Transcript);
+    if (AnyReport(rows)) run.LineFailed = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TranscriptRow& row = rows[i];
         if (i == 0 && row.Text.empty() && !row.Report) continue;  // the typed line's row
         if (row.Report) {
             WriteErrorLine(run.Out, PlaceText(place) + row.Text);

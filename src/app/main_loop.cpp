@@ -15,8 +15,9 @@
 #include "app/line_commands.h"
 #include "app/memory.h"
 #include "app/stack_window.h"
-#include "engine/undo.h"
+#include "app/tape.h"
 #include "engine/interpreter.h"
+#include "engine/undo.h"
 #include "finance/amortization_screen.h"
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr const char* kBannerTitle = "Tavelox Version " TAVELOX_VERSION;
 constexpr const char* kBannerKeys =
-    "F1 words  F2 stack  F3 worksheet  F4 cash flows  F5 loan schedule  Esc exit";
+    "F1 words F2 stack F3 TVM F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit";
 
 constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
@@ -99,9 +100,15 @@ void WritePrompt() {
 
 // Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
+// The line goes on the tape, as typed, with what it showed, before the next prompt.
 void EditAndProcessLine() {
     ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    const std::string typed = state::Calc.CommandLine;
+    std::string shown;
+    platform::SetOutputCopy(&shown);
     ProcessLine();
+    platform::SetOutputCopy(nullptr);
+    KeepOnTape(typed, shown);
 }
 
 // F3. A pending copy first stores the value computed meanwhile into the register whose
@@ -245,6 +252,7 @@ void MainLoop() {
     state::InitCalcState();
     engine::ResetUndo();
     LoadMemory();
+    LoadTape();
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

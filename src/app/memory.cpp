@@ -113,6 +113,14 @@ void EnableMemory() {
     Memory.Disabled = false;
 }
 
+bool MemoryDisabled() {
+    return Memory.Disabled;
+}
+
+void ShowMemoryNotice(const std::string& text) {
+    ShowNotice(text);
+}
+
 void LoadMemory() {
     Memory.Active = false;
     Memory.NoticeShown = false;

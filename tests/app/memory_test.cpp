@@ -81,7 +81,8 @@ TEST_F(Memory, AChangeIsSavedPrivatelyAndNothingIsWrittenWithoutOne) {
     sc::AddKeys({sc::kEnter, sc::FunctionKey(2), sc::kEsc});
     Line("hex");
     RunUntilKeysRunOut();
-    EXPECT_FALSE(fs::exists(home_ / "state")) << "nothing changed, nothing written";
+    EXPECT_FALSE(fs::exists(File())) << "nothing changed, nothing written";
+    EXPECT_TRUE(fs::exists(Folder() / "tape")) << "the line is on the tape all the same";
 
     ResetAll();
     home_ = fs::path(getenv("HOME"));
@@ -97,8 +98,8 @@ TEST_F(Memory, AChangeIsSavedPrivatelyAndNothingIsWrittenWithoutOne) {
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
-        << "no temporary file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+        << "no temporary file is left beside the memory and the tape";
 }
 
 struct BadFile {
@@ -171,7 +172,9 @@ TEST_F(Memory, WithoutAReadableFileOrAHomeMemoryIsOffForTheRun) {
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "");
     EXPECT_TRUE(fs::is_directory(File()));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
+    // The tape is a file of its own and goes on.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::exists(Folder() / "tape"));
 
     ResetProgram();
     RunUntilKeysRunOut();  // ... and stands until then
