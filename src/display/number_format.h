@@ -21,8 +21,10 @@ std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals);
 bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& shown);
 // FormatFixed at the cursor, no line end.
 void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals);
-// x in the current display format: WriteFixed with Width and Decimals in fixed mode, else
-// the 23-character scientific text. No line end.
+// x in the current display format: FormatFixed with Width and Decimals in fixed mode, else
+// the 23-character scientific text; the echo shows this text.
+std::string ValueText(double x);
+// ValueText at the cursor, no line end.
 void WriteValue(double x);
 // Decimal digits of n, "-" in front when negative, right-justified in min(width, 11).
 std::string IntToText(std::int16_t n, std::uint8_t width);

@@ -35,6 +35,7 @@ constexpr WordEntry kWords[] = {
     {"CLRG", ClearRegisters, {}, "Clear registers"},
     {"CLS", ClearScreen, {}, "Clear screen", true},
     {"CLST", ClearStack, {}, "Clear stack"},
+    {"COPY", CopyTop, {}, "Copy the top value to the clipboard", true},
     {"COS", Cosine, {}, "Cosine [a ... cos(a)]"},
     {"DATE", ToDate, {}, "[JDN ... YYYY.MMDD]"},
     {"DOW", ShowDayOfWeek, {}, "Display day of the week for JDN", true},

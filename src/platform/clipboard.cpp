@@ -38,6 +38,10 @@ std::string ClipboardSequence(std::string_view text) {
 }
 
 void CopyToClipboard(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    std::size_t last = text.find_last_not_of(' ');
+    text =
+        first == std::string_view::npos ? std::string_view{} : text.substr(first, last - first + 1);
     SendToTerminal(ClipboardSequence(text));
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 
 // The OSC 52 sequence that sets the clipboard to `text`: ESC ] 52 ; c ; base64 BEL.
 std::string ClipboardSequence(std::string_view text);
-// Sends ClipboardSequence(text) to the terminal.
+// Sends the sequence of `text` without the blanks around it to the terminal: what is copied
+// is a value as the echo shows it, whose right-justifying blanks are no part of it.
 void CopyToClipboard(std::string_view text);
 
 }  // namespace platform

@@ -47,17 +47,25 @@ protected:
     void SetUp() override { ResetAll(); }
 };
 
-TEST_F(HelpList, HoldsTheFiftyEightWordsInListOrder) {
+// The 1-based place of `word` in F1's list, 0 when it is not there; other features add
+// words, so places are looked up rather than counted.
+int PlaceOf(const std::string& word) {
+    app::FillHelpWords();
+    auto at = std::find(app::HelpWords.begin(), app::HelpWords.end(), word);
+    return at == app::HelpWords.end() ? 0 : static_cast<int>(at - app::HelpWords.begin()) + 1;
+}
+
+TEST_F(HelpList, HoldsTheFiftyNineWordsInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 58u);
+    ASSERT_EQ(app::HelpWords.size(), 59u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
-    EXPECT_EQ(app::HelpWords[29], "e");
     EXPECT_EQ(app::HelpWords[12], "AMORT");
-    EXPECT_EQ(app::HelpWords[30], "EXP");
-    EXPECT_EQ(app::HelpWords[46], "NPV");
-    EXPECT_EQ(app::HelpWords[56], "UNDO");
+    EXPECT_EQ(PlaceOf("COPY"), PlaceOf("CLST") + 1);
+    EXPECT_EQ(PlaceOf("COS"), PlaceOf("COPY") + 1);
+    EXPECT_EQ(PlaceOf("EXP"), PlaceOf("e") + 1);
+    EXPECT_LT(PlaceOf("NPV"), PlaceOf("UNDO"));
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     for (const std::string& word : app::HelpWords) EXPECT_LE(word.size(), 8u) << word;
 }
@@ -68,19 +76,22 @@ struct DescriptionCase {
 };
 
 TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
+    app::FillHelpWords();
+    const int words = static_cast<int>(app::HelpWords.size());
     const DescriptionCase cases[] = {
         {1, "Plus [a b ... a+b]"},
         {6, "Inverse [a ... 1/n]"},
-        {30, "Base of natural logarithms [ ... e]"},
-        {31, "Exponential [a ... e^a]"},
-        {38, "[HH.MMSSCC ... HH.ffff"},
-        {40, "Internal rate of return in % [ ... irr]"},
-        {49, "Pi [ ... π]"},
-        {54, "Square root [a ... √a]"},
-        {57, "Undo the last change"},
-        {58, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
+        {PlaceOf("e"), "Base of natural logarithms [ ... e]"},
+        {PlaceOf("EXP"), "Exponential [a ... e^a]"},
+        {PlaceOf("COPY"), "Copy the top value to the clipboard"},
+        {PlaceOf("HR"), "[HH.MMSSCC ... HH.ffff"},
+        {PlaceOf("IRR"), "Internal rate of return in % [ ... irr]"},
+        {PlaceOf("PI"), "Pi [ ... π]"},
+        {PlaceOf("SQRT"), "Square root [a ... √a]"},
+        {PlaceOf("UNDO"), "Undo the last change"},
+        {words, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {0, "Say What?"},
-        {59, "Say What?"},
+        {words + 1, "Say What?"},
         {255, "Say What?"},
     };
     for (const DescriptionCase& c : cases) {

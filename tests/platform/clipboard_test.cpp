@@ -26,10 +26,11 @@ TEST(Clipboard, SequenceIsOsc52WithBase64OfTheText) {
     }
 }
 
-TEST(Clipboard, CopyingSendsTheSequenceToTheTerminal) {
+TEST(Clipboard, CopyingSendsTheTextWithoutTheBlanksAroundItToTheTerminal) {
     platform::scripted::Reset();
-    platform::CopyToClipboard("3.00");
-    EXPECT_EQ(platform::scripted::TerminalBytes(), "\x1b]52;c;My4wMA==\a");
+    platform::CopyToClipboard("        3.00 ");
+    platform::CopyToClipboard("   ");
+    EXPECT_EQ(platform::scripted::TerminalBytes(), "\x1b]52;c;My4wMA==\a\x1b]52;c;\a");
 }
 
 }  // namespace
