@@ -16,6 +16,7 @@
 #include "app/memory.h"
 #include "app/stack_window.h"
 #include "app/tape.h"
+#include "app/tape_screen.h"
 #include "engine/interpreter.h"
 #include "engine/undo.h"
 #include "finance/amortization_screen.h"
@@ -50,6 +51,7 @@ enum class KeyAction {
     kWorksheet,
     kCashFlows,
     kSchedule,
+    kTape,
     kExitQuestion,
     kEmptyLine,
     kRecallLine,
@@ -65,12 +67,13 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 9> kKeyRules{{
+constexpr std::array<KeyRule, 10> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
     {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
     {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 8, KeyAction::kTape},
     {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
     {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
@@ -154,6 +157,18 @@ void RunScheduleVisit() {
     BackToColumnOne();
 }
 
+// F9: Enter there puts the chosen line into the editor at the prompt, as Up does with the
+// previous line; nothing runs until the edit ends.
+void RunTapeVisit() {
+    std::string line;
+    if (!ShowTapeScreen(line)) {
+        BackToColumnOne();
+        return;
+    }
+    state::Calc.CommandLine = line;
+    EditAndProcessLine();
+}
+
 // Returns true when the user confirms.
 bool AskToExit() {
     ui::PopupWindow(4, 23, 76, 25, kBlue, kWhite, kNoBorder);
@@ -183,6 +198,9 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             break;
         case KeyAction::kSchedule:
             RunScheduleVisit();
+            break;
+        case KeyAction::kTape:
+            RunTapeVisit();
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();

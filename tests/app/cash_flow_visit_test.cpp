@@ -27,7 +27,7 @@ protected:
 TEST_F(CashFlowVisit, TheBannerNamesTheNewKeysInEightyColumns) {
     RunUntilKeysRunOut();
     EXPECT_EQ(testing_support::RowTrimmed(2),
-              "F1 words  F2 stack  F3 worksheet  F4 cash flows  F5 loan schedule  Esc exit");
+              "F1 words F2 stack F3 TVM F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit");
 }
 
 TEST_F(CashFlowVisit, EscClosesEitherScreenAndThePromptComesBackInPlace) {
