@@ -270,7 +270,7 @@ void MainLoop() {
     state::InitCalcState();
     engine::ResetUndo();
     LoadMemory();
-    LoadTape();
+    StartTape();
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

@@ -1,8 +1,9 @@
-// The tape's life in a run. Like the memory, the tape is active once its file was read,
-// found missing or set aside; a file that cannot be read or comes from a newer version
-// turns it off for the run and is never written. Every change of the file is made under
-// its lock (platform/tape_file.h), so that two programs appending at once keep each
-// other's records, and a rewrite reads the file afresh under the lock so that it keeps the
+// The tape's life in a run. The file is read when the tape is first needed, at the first
+// line kept or at F9, so that a full tape costs the start-up nothing. Like the memory, the
+// tape is active once its file was read, found missing or set aside; a file that cannot be read or
+// comes from a newer version turns it off for the run and is never written. Every change of the
+// file is made under its lock (platform/tape_file.h), so that two programs appending at once keep
+// each other's records, and a rewrite reads the file afresh under the lock so that it keeps the
 // records another program appended meanwhile.
 #include "app/tape.h"
 
@@ -30,6 +31,7 @@ std::time_t SystemClock() {
 
 struct TapeRecord {
     bool Active = false;
+    bool Loaded = false;  // the file was read (or found missing) in this run
     platform::StatePath Path;
     platform::TapeLock Lock;
     std::vector<TapeEntry> Entries;
@@ -118,10 +120,32 @@ bool Blank(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// Reads the file the first time the tape is needed; false when the tape is off.
+bool EnsureLoaded() {
+    if (!Tape.Active || Tape.Loaded) return Tape.Active;
+    Tape.Loaded = true;
+    std::string reason;
+    switch (ReadTapeFile(Tape.Path, Tape.Entries, Tape.FileRecords, reason)) {
+        case TapeRead::kRead:
+        case TapeRead::kMissing:
+            break;
+        case TapeRead::kOff:
+            TurnOff(reason);
+            return false;
+        case TapeRead::kBad:
+            Tape.Entries.clear();
+            SetAside(reason);
+            return Tape.Active;
+    }
+    if (Tape.FileRecords > kTapeKeep + kTapeSlack) Rewrite();
+    return true;
+}
+
 }  // namespace
 
-void LoadTape() {
+void StartTape() {
     Tape.Active = false;
+    Tape.Loaded = false;
     Tape.Entries.clear();
     Tape.FileRecords = 0;
     platform::CloseTapeFile(Tape.Lock);
@@ -130,25 +154,11 @@ void LoadTape() {
     platform::StatePath memory;
     if (!platform::ResolveStatePath(memory, reason)) return;  // the memory's notice says why
     Tape.Path = platform::SiblingPath(memory, "tape");
-    switch (ReadTapeFile(Tape.Path, Tape.Entries, Tape.FileRecords, reason)) {
-        case TapeRead::kRead:
-        case TapeRead::kMissing:
-            Tape.Active = true;
-            break;
-        case TapeRead::kOff:
-            TurnOff(reason);
-            return;
-        case TapeRead::kBad:
-            Tape.Entries.clear();
-            Tape.Active = true;  // until the file cannot be set aside
-            SetAside(reason);
-            return;
-    }
-    if (Tape.FileRecords > kTapeKeep + kTapeSlack) Rewrite();
+    Tape.Active = true;
 }
 
 void KeepOnTape(std::string_view line, std::string_view shown) {
-    if (!Tape.Active || Blank(line)) return;
+    if (Blank(line) || !EnsureLoaded()) return;
     std::vector<TranscriptRow> cut = CutTranscript(shown);
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < cut.size(); ++i) {
@@ -171,6 +181,7 @@ void KeepOnTape(std::string_view line, std::string_view shown) {
 }
 
 const std::vector<TapeEntry>& TapeEntries() {
+    EnsureLoaded();
     return Tape.Entries;
 }
 

@@ -18,14 +18,15 @@ constexpr std::size_t kTapeKeep = 10000;  // entries shown and kept
 // so that a full tape costs one rewrite every thousand lines, not one a line.
 constexpr std::size_t kTapeSlack = 1000;
 
-// At start-up, after LoadMemory: reads the tape, or sets a refused file aside as tape.bad
-// (.bad.1, ...), or turns the tape off for the run, with a notice on row 3.
-void LoadTape();
+// At start-up, after LoadMemory: finds where the tape is. The file is read when the tape is
+// first needed (KeepOnTape, TapeEntries); a refused file is then set aside as tape.bad
+// (.bad.1, ...), or the tape turned off for the run, with a notice on row 3.
+void StartTape();
 // Keeps `line` (as typed) with `shown`, the transcript of what the line wrote (platform.h,
 // SetOutputCopy), unless the line is blank. A record that cannot be written is kept for the
 // run and the reason shown on row 3.
 void KeepOnTape(std::string_view line, std::string_view shown);
-// The entries of this run's tape, oldest first.
+// The entries of the tape, oldest first: those read from the file and this run's.
 const std::vector<TapeEntry>& TapeEntries();
 
 // Where the tape takes the time of a line; tests set a fixed clock.

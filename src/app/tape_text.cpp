@@ -40,6 +40,11 @@ int HexValue(char c) {
 
 // Decodes one field into `out`; false for a byte or escape the writer never writes.
 bool Unescape(std::string_view field, std::string& out) {
+    if (std::all_of(field.begin(), field.end(),
+                    [](char c) { return Plain(static_cast<unsigned char>(c)); })) {
+        out.assign(field);
+        return true;
+    }
     out.clear();
     for (std::size_t i = 0; i < field.size(); ++i) {
         auto c = static_cast<unsigned char>(field[i]);
@@ -91,9 +96,8 @@ bool ValidWhen(std::string_view when) {
 
 // Reads one record (without its line end) into `entry`; an empty `reason` on success.
 void ReadRecord(std::string_view record, TapeEntry& entry, std::string& reason) {
-    std::size_t field = 0;
-    std::string decoded;
     entry.Rows.clear();
+    std::size_t field = 0;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = record.find('\t', start);
@@ -111,21 +115,29 @@ void ReadRecord(std::string_view record, TapeEntry& entry, std::string& reason) 
                 return;
             }
             entry.Failed = raw == "!";
-        } else if (!Unescape(raw, decoded)) {
-            reason = "bad character or escape";
-            return;
         } else if (field == 2) {
-            if (decoded.empty() || decoded.size() > kTapeMaxLine) {
+            if (!Unescape(raw, entry.Line)) {
+                reason = "bad character or escape";
+                return;
+            }
+            if (entry.Line.empty() || entry.Line.size() > kTapeMaxLine) {
                 reason = "the line is empty or too long";
                 return;
             }
-            entry.Line = decoded;
         } else {
-            if (entry.Rows.size() == kTapeMaxRows || decoded.size() > kTapeMaxRow) {
+            if (entry.Rows.size() == kTapeMaxRows) {
                 reason = "too many rows or a row too long";
                 return;
             }
-            entry.Rows.push_back(decoded);
+            std::string& row = entry.Rows.emplace_back();
+            if (!Unescape(raw, row)) {
+                reason = "bad character or escape";
+                return;
+            }
+            if (row.size() > kTapeMaxRow) {
+                reason = "too many rows or a row too long";
+                return;
+            }
         }
         ++field;
         if (end == std::string_view::npos) break;

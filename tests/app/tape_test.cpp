@@ -1,5 +1,5 @@
 // The tape seen from the program: what a run keeps and where, what a restart finds, the
-// limit and its rewrite, a bad or newer file at start-up, and --tape's listing.
+// limit and its rewrite, a bad or newer file when it is first read, and --tape's listing.
 #include "app/tape.h"
 
 #include <fcntl.h>
@@ -134,14 +134,17 @@ TEST_F(Tape, ABadTapeIsKeptAsideWithANoticeAndANewOneBegins) {
     WriteFile("a list of my own\n");
     Line("1");
     RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "Bad tape, kept as tape.bad: line 1: not a tape");
     EXPECT_EQ(ReadAll(Folder() / "tape.bad"), "a list of my own\n");
     EXPECT_EQ(ReadAll(File()),
               "Tavelox tape 1\n" + Record("2026-12-25 09:00:00", "1", "        1.00"));
 
+    // The file is read when the tape is first needed: here F9, whose window leaves row 3.
     std::string bad = ManyRecords(3);
     bad.replace(bad.rfind("2026-12-24"), 4, "20x6");
     WriteFile(bad);
     ResetProgram();
+    sc::AddKey(sc::FunctionKey(9));
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "Bad tape, kept as tape.bad.1: line 4: bad date and time");
     EXPECT_EQ(ReadAll(Folder() / "tape.bad.1"), bad);
@@ -165,11 +168,9 @@ TEST_F(Tape, ANewerOrUnreadableTapeTurnsTheTapeOffAndIsLeftAlone) {
         } else {
             WriteFile("Tavelox tape 2\nwhatever it holds\n");
         }
-        RunUntilKeysRunOut();
-        EXPECT_EQ(Notice(), c.Notice);
-        ResetProgram();
         Line("1");
         RunUntilKeysRunOut();
+        EXPECT_EQ(Notice(), c.Notice) << "after the line, until the next key";
         if (!c.Folder) {
             EXPECT_EQ(ReadAll(File()), "Tavelox tape 2\nwhatever it holds\n");
         }
@@ -179,7 +180,7 @@ TEST_F(Tape, ANewerOrUnreadableTapeTurnsTheTapeOffAndIsLeftAlone) {
 }
 
 // Past 11,000 records the file is replaced (a new file renamed over it) by one of the last
-// 10,000, at start-up or after the line that passes the limit.
+// 10,000, when it is first read or after the line that passes the limit.
 TEST_F(Tape, PastItsLimitTheTapeIsRewrittenWithTheLastTenThousand) {
     for (int start : {11001, 11000}) {
         SCOPED_TRACE(start);
