@@ -73,11 +73,6 @@ TapeRead ReadTapeFile(const platform::StatePath& path, std::vector<TapeEntry>& e
     return TapeRead::kOff;
 }
 
-std::string FileName(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void TurnOff(const std::string& why) {
     Tape.Active = false;
     ShowMemoryNotice("Tape off for this run: " + why);
@@ -92,7 +87,7 @@ void SetAside(const std::string& why) {
         TurnOff("bad tape (" + why + ") " + reason);
         return;
     }
-    ShowMemoryNotice("Bad tape, kept as " + FileName(kept) + ": " + why);
+    ShowMemoryNotice("Bad tape, kept as " + platform::FileNameOf(kept) + ": " + why);
 }
 
 // Replaces the file with its last kTapeKeep records, read afresh under the lock.

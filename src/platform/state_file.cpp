@@ -94,6 +94,11 @@ pid_t NewFileOwner(std::string_view name) {
 
 }  // namespace
 
+std::string FileNameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 StatePath SiblingPath(const StatePath& path, std::string_view name) {
     return StatePath{path.Folder, path.Folder + "/" + std::string(name)};
 }

@@ -40,6 +40,8 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
 // the same folder, never replacing a file; `kept` is the new path.
 bool SetStateFileAside(const StatePath& path, std::string& kept, std::string& reason);
 
+// The last part of `path`: the name a notice gives a file kept aside.
+std::string FileNameOf(const std::string& path);
 // The file named `name` in the folder of `path`, such as the tape beside the memory.
 StatePath SiblingPath(const StatePath& path, std::string_view name);
 // Creates each missing folder of path.Folder, mode 0700.
