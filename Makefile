@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build/release
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
+CLANG_FORMAT ?= clang-format
 
-.PHONY: run test build sanitize coverage fuzz bench install clean deb
+.PHONY: run test build sanitize coverage fuzz bench install clean deb format format-check
 
 build:
 	@scripts/setup.sh
@@ -16,11 +18,36 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The Debian package (CPack) of the build, in $(BUILD)/package, checked with dpkg-deb: its
-# files, the gzipped man page, and a Depends line computed by dpkg-shlibdeps.
-deb: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null
-	@scripts/check_deb.sh $(BUILD)/package/tavelox_*.deb
+# The program and its man page into PREFIX (/usr/local by default; DESTDIR is honoured).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package (CPack), from a build of the program alone (no tests, no benchmarks) in
+# build/deb, in build/deb/package, checked with dpkg-deb: its files, the gzipped man page,
+# and a Depends line computed by dpkg-shlibdeps.
+deb:
+	@scripts/setup.sh
+	@cmake -S . -B build/deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELOX_TESTS=OFF -DTAVELOX_BENCH=OFF >/dev/null
+	@cmake --build build/deb -j $(JOBS)
+	@rm -f build/deb/package/tavelox_*.deb
+	@cd build/deb && cpack -G DEB >/dev/null
+	@scripts/check_deb.sh build/deb/package/tavelox_*.deb
+
+# Every figure of the README's "Speed and size", from a Release build in build/bench (about
+# two minutes; run it on a quiet machine).
+bench:
+	@scripts/setup.sh
+	@bench/measure.sh build/bench
+
+# Every C++ file formatted with the project's .clang-format: `format-check` lists the files
+# that differ and fails, `format` rewrites them.
+FORMAT_FILES = $(shell find src tests fuzz bench -name '*.cpp' -o -name '*.h' | sort)
+format-check:
+	@scripts/setup.sh --format
+	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES) || \
+		{ echo "format-check: the files above are not formatted (make format)" >&2; exit 1; }
+format:
+	@$(CLANG_FORMAT) -i $(FORMAT_FILES)
 
 # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

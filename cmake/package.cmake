@@ -24,9 +24,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "keyboard-driven RPN desk calculator with a financial worksheet")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A Reverse Polish Notation desk calculator for the terminal, with a\n\
-ten-value stack, storage registers, dates and clock times, and a\n\
-time-value-of-money worksheet. It also evaluates command lines given\n\
-with -e, in files and through pipes without a screen, as dc and bc do.")
+ten-value stack, storage registers, dates and clock times. Its screens:\n\
+F1 the word list, F2 the stack and registers, F3 the financial\n\
+(time-value-of-money) worksheet, F4 the cash flows with NPV, NFV and\n\
+IRR, F5 the loan schedule with its chart. It also evaluates command\n\
+lines given with -e, in files and through pipes without a screen, as\n\
+dc and bc do.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

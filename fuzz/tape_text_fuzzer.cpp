@@ -19,7 +19,9 @@ app::TapeEntry EntryFrom(FuzzedDataProvider& data) {
     std::vector<std::string> rows(data.ConsumeIntegralInRange<std::size_t>(0, 20));
     for (std::string& row : rows) row = data.ConsumeRandomLengthString(300);
     std::string line = data.ConsumeRandomLengthString(300);
-    if (line.empty()) line = "1";
+    if (line.empty())
+        line.push_back(
+            '1');  // appending: GCC 12 mistakes an assignment here for an overlapping copy
     return app::MakeTapeEntry("2026-12-25 09:00:00", line, data.ConsumeBool(), rows);
 }
 

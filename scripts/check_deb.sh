@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Debian package of Tavelox: the files it must hold, the man page a valid gzip of
-# man/tavelox.1, the program runnable from it, and a Depends line that names a package for
+# man/tavelox.1, the program runnable from it, the copyright file machine-readable and
+# carrying LICENSE (scripts/check_copyright.py), and a Depends line that names a package for
 # every shared library the program loads (so it was computed, and nothing was forgotten).
 # Usage: scripts/check_deb.sh PACKAGE.deb
 set -euo pipefail
@@ -21,6 +22,8 @@ dpkg-deb -x "$deb" "$work"
 zcat "$work/usr/share/man/man1/tavelox.1.gz" | cmp -s - man/tavelox.1 ||
     fail "the man page is not man/tavelox.1 gzipped"
 [ "$("$work/usr/bin/tavelox" -e '2 3 +')" = "        5.00" ] || fail "the packaged program does not run"
+python3 scripts/check_copyright.py "$work/usr/share/doc/tavelox/copyright" LICENSE >/dev/null ||
+    fail "the copyright file is not machine-readable or does not carry LICENSE"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [ -n "$depends" ] || fail "no Depends line"

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs what building and testing Tavelox needs on Debian 12, when it is missing.
+# Usage: scripts/setup.sh [--dev | --format]
 # As root it uses apt-get; otherwise it names the missing packages and stops.
 set -euo pipefail
 
 # dpkg-dev and file: dpkg-shlibdeps, which computes the Debian package's dependencies.
+# libclang-rt-14-dev: the fuzzers' FuzzedDataProvider header, for the corpus replays the
+# tests run.
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux python3
-          dpkg-dev file)
-if [ "${1:-}" = "--dev" ]; then
-  packages+=(clang libclang-rt-14-dev gcovr groff-base man-db)
-fi
+          dpkg-dev file libclang-rt-14-dev)
+# --dev: what coverage and the fuzzers need; --format: the formatter of the format check.
+case "${1:-}" in
+  --dev) packages+=(clang gcovr groff-base man-db) ;;
+  --format) packages+=(clang-format) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

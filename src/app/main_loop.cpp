@@ -105,7 +105,7 @@ void WritePrompt() {
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
 // The line goes on the tape, as typed, with what it showed, before the next prompt.
 void EditAndProcessLine() {
-    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::FieldResult);
+    ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::LastFieldResult);
     const std::string typed = state::Calc.CommandLine;
     std::string shown;
     platform::SetOutputCopy(&shown);

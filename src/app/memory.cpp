@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/screen_region.h"
 #include "platform/state_file.h"
 #include "state/calc_state.h"
 #include "state/state_text.h"
@@ -25,14 +26,12 @@ struct MemoryRecord {
     bool Disabled = false;  // --no-memory
     bool Active = false;    // this run reads and writes the file
     bool NoticeShown = false;
-    std::string RowUnderNotice;  // row 3's cells as they were before the notice
+    platform::ScreenRegion RowUnderNotice;  // row 3 as it was before the notice
     platform::StatePath Path;
     std::string LastTried;  // the text last written or tried
 };
 
 MemoryRecord Memory;
-
-constexpr std::size_t kRowBytes = platform::kScreenColumns * 2;
 
 // A reason may quote the bad file; what is not plain printable text is shown as "?".
 std::uint8_t Shown(char c) {
@@ -41,15 +40,15 @@ std::uint8_t Shown(char c) {
 
 // One line: a longer notice is cut at the screen's edge.
 void ShowNotice(const std::string& text) {
-    std::size_t first = platform::CellOffset(1, kNoticeRow);
     if (!Memory.NoticeShown) {
-        Memory.RowUnderNotice.assign(
-            reinterpret_cast<const char*>(platform::ScreenMemory.data() + first), kRowBytes);
+        Memory.RowUnderNotice =
+            platform::SaveRegion(1, kNoticeRow, platform::kScreenColumns, kNoticeRow);
     }
-    for (std::size_t cell = 0; cell < platform::kScreenColumns; ++cell) {
-        platform::ScreenMemory[first + 2 * cell] = cell < text.size() ? Shown(text[cell]) : ' ';
-        platform::ScreenMemory[first + 2 * cell + 1] = kNoticeAttribute;
+    std::string shown(platform::kScreenColumns, ' ');
+    for (std::size_t cell = 0; cell < shown.size() && cell < text.size(); ++cell) {
+        shown[cell] = static_cast<char>(Shown(text[cell]));
     }
+    platform::PutText(1, kNoticeRow, shown, kNoticeAttribute);
     Memory.NoticeShown = true;
 }
 
@@ -151,10 +150,7 @@ void SaveMemory() {
 
 void ClearMemoryNotice() {
     if (!Memory.NoticeShown) return;
-    std::size_t first = platform::CellOffset(1, kNoticeRow);
-    for (std::size_t i = 0; i < kRowBytes; ++i) {
-        platform::ScreenMemory[first + i] = static_cast<std::uint8_t>(Memory.RowUnderNotice[i]);
-    }
+    platform::RestoreRegion(Memory.RowUnderNotice);
     Memory.NoticeShown = false;
 }
 

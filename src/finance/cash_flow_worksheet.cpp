@@ -28,9 +28,9 @@ namespace {
 using state::Calc;
 
 constexpr int kLeave = -1;
-constexpr ui::FieldResultCode kF4 = platform::kScanF1 + 3;
-constexpr ui::FieldResultCode kAddKey = platform::kScanF1 + 6;     // F7
-constexpr ui::FieldResultCode kRemoveKey = platform::kScanF1 + 7;  // F8
+constexpr ui::FieldResult kCopyKey = ui::FieldResult::kF4;
+constexpr ui::FieldResult kAddKey = ui::FieldResult::kF7;
+constexpr ui::FieldResult kRemoveKey = ui::FieldResult::kF8;
 
 state::CashFlowListRecord& List() {
     return Calc.CashFlows;
@@ -164,9 +164,9 @@ int RunLabel(int item, CashFlowResults& results) {
                 continue;
             }
             next = FlowItem(row, kRowValue);
-        } else if (key.Extended && key.Scan == kAddKey && row >= 0) {
+        } else if (key.Extended && ui::FunctionKeyResult(key.Scan) == kAddKey && row >= 0) {
             next = AddGroupAfter(row, results);
-        } else if (key.Extended && key.Scan == kRemoveKey && row >= 0) {
+        } else if (key.Extended && ui::FunctionKeyResult(key.Scan) == kRemoveKey && row >= 0) {
             next = RemoveGroup(row, results);
         } else {
             next = MoveFor(key, item);
@@ -179,18 +179,14 @@ int RunLabel(int item, CashFlowResults& results) {
     }
 }
 
-bool Discarded(ui::FieldResultCode result) {
-    return result == 1 || result == 2;
-}
-
 // One edit of a count: a whole number from 1 to the largest count, or the edit is refused
 // with a beep and starts again from the count as it was.
-void EditCount(int row, int windowRow, ui::FieldResultCode& result) {
+void EditCount(int row, int windowRow, ui::FieldResult& result) {
     std::int16_t& count = Group(row).Count;
     for (;;) {
         std::int16_t edited = count;
         EditWholeNumber(kFlowCountColumn, windowRow, kFlowCountWidth, edited, result);
-        if (Discarded(result) || (edited >= 1 && edited <= state::kMaxCashFlowCount)) {
+        if (ui::Discarded(result) || (edited >= 1 && edited <= state::kMaxCashFlowCount)) {
             count = edited;
             return;
         }
@@ -203,7 +199,7 @@ void EditCount(int row, int windowRow, ui::FieldResultCode& result) {
 }
 
 // One edit of the field `item`; returns whether its value changed.
-bool EditField(int item, ui::FieldResultCode& result) {
+bool EditField(int item, ui::FieldResult& result) {
     int row = FlowRowOf(item);
     if (row >= 0 && FlowColumnOf(item) == kRowCount) {
         std::int16_t before = Group(row).Count;
@@ -221,19 +217,19 @@ bool EditField(int item, ui::FieldResultCode& result) {
 // A value, count or the rate: edited until the key that ended the edit moves on or leaves.
 int RunField(int item, CashFlowResults& results) {
     int row = FlowRowOf(item);
-    ui::FieldResultCode& result = ui::FieldResult;
+    ui::FieldResult& result = ui::LastFieldResult;
     for (;;) {
         if (EditField(item, result)) ForgetResults(results);
         switch (result) {
-            case 3:
+            case ui::FieldResult::kUp:
                 return ItemAbove(item);
-            case 4:
+            case ui::FieldResult::kDown:
                 return ItemBelow(item);
-            case 5:
+            case ui::FieldResult::kTab:
                 return NextItem(item);
-            case 6:
+            case ui::FieldResult::kShiftTab:
                 return PreviousItem(item);
-            case kF4:
+            case kCopyKey:
                 state::PushValue(FieldNumber(item));
                 Calc.CashFlowScreen.PendingCopy = true;
                 return kLeave;
@@ -247,9 +243,7 @@ int RunField(int item, CashFlowResults& results) {
             default:
                 // Enter keeps the value and stays; Esc and Ctrl-C start again from it; the
                 // other function keys step back as Shift-Tab does.
-                if (result >= platform::kScanF1 && result <= platform::kScanF10) {
-                    return PreviousItem(item);
-                }
+                if (ui::IsFunctionKey(result)) return PreviousItem(item);
                 break;
         }
     }

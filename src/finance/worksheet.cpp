@@ -89,8 +89,6 @@ constexpr std::array<FieldMoves, 7> kFieldMoves = {{
     {15, 13, 1, 1, 14, 1},
 }};
 
-constexpr ui::FieldResultCode kF3 = 61;
-
 template <typename Moves, std::size_t N>
 const Moves& MovesFrom(const std::array<Moves, N>& table, State state) {
     for (const Moves& moves : table) {
@@ -184,21 +182,17 @@ State RunHighlightedItem(State state) {
     }
 }
 
-bool IsFunctionKey(ui::FieldResultCode result) {
-    return result >= platform::kScanF1 && result <= platform::kScanF10;
-}
-
 // A register or frequency field: edited until the key that ended the edit moves on.
 State RunField(State state) {
     const Item& item = kItems[static_cast<std::size_t>(state)];
     const FieldMoves& moves = MovesFrom(kFieldMoves, state);
     auto& settings = Calc.WorksheetSettings;
-    ui::FieldResultCode& result = ui::FieldResult;
+    ui::FieldResult& result = ui::LastFieldResult;
     for (;;) {
         if (item.Kind == ItemKind::kRegisterField) {
             auto k = static_cast<std::size_t>(item.Number);
             EditRegisterField(item.Column, item.Row, Calc.FinancialRegisters[k], result);
-            if (result == kF3) {
+            if (result == ui::FieldResult::kF3) {
                 state::PushValue(item.Number);
                 return kLeave;
             }
@@ -207,17 +201,17 @@ State RunField(State state) {
             EditFrequencyField(item.Column, item.Row, value, result);
         }
         switch (result) {
-            case 3:
+            case ui::FieldResult::kUp:
                 return moves.Up;
-            case 4:
+            case ui::FieldResult::kDown:
                 return moves.Down;
-            case 5:
+            case ui::FieldResult::kTab:
                 return moves.Tab;
-            case 6:
+            case ui::FieldResult::kShiftTab:
                 return moves.ShiftTab;
             default:
                 // Enter keeps the value and stays; Esc and Ctrl-C start again from it.
-                if (IsFunctionKey(result)) return moves.FunctionKey;
+                if (ui::IsFunctionKey(result)) return moves.FunctionKey;
                 break;
         }
     }

@@ -19,22 +19,16 @@ namespace {
 
 using state::Calc;
 
-constexpr ui::FieldResultCode kF3 = 61;
-
 // A field edits 8 to 20 characters; the display width may be anything from 0 to 255.
 constexpr int kMinFieldLength = 8;
 constexpr int kMaxFieldLength = 20;
 
-bool Discarded(ui::FieldResultCode result) {
-    return result == 1 || result == 2;
-}
-
 // Shared opening of both fields: edit colours, the cursor at the field, the edit started
 // from the current value, the underline cursor.
-void OpenField(int column, int row, ui::FieldResultCode& result) {
+void OpenField(int column, int row, ui::FieldResult& result) {
     ui::SwitchColours(kValueBackground, kValueForeground);
     platform::GotoXY(column, row);
-    result = 1;
+    result = ui::kStartFromValue;
     ui::NormalCursor();
 }
 
@@ -45,7 +39,7 @@ void CloseField() {
 
 // The field's text runs from `column` to `lastColumn` at the most; with F3 it returns at once,
 // with the cursor shown and the edit colours still in force.
-void EditValue(int column, int row, int lastColumn, double& target, ui::FieldResultCode& result,
+void EditValue(int column, int row, int lastColumn, double& target, ui::FieldResult& result,
                bool stopAtF3) {
     const auto& format = Calc.DisplayFormat;
     int longest = std::min(kMaxFieldLength, lastColumn - column + 1);
@@ -56,34 +50,33 @@ void EditValue(int column, int row, int lastColumn, double& target, ui::FieldRes
     OpenField(column, row, result);
     double value = target;
     ui::RealField(value, "", 0.0, 0.0, length, format.Decimals, result);
-    if (!Discarded(result)) target = value;
-    if (stopAtF3 && result == kF3) return;
+    if (!ui::Discarded(result)) target = value;
+    if (stopAtF3 && result == ui::FieldResult::kF3) return;
     ShowFixedValue(column, row, target, lastColumn);
     CloseField();
 }
 
 }  // namespace
 
-void EditRegisterField(int column, int row, double& reg, ui::FieldResultCode& result) {
+void EditRegisterField(int column, int row, double& reg, ui::FieldResult& result) {
     EditValue(column, row, kWindowColumns, reg, result, true);
-    if (result == kF3) Calc.WorksheetSettings.PendingCopy = true;
+    if (result == ui::FieldResult::kF3) Calc.WorksheetSettings.PendingCopy = true;
 }
 
-void EditRealValue(int column, int row, int lastColumn, double& value,
-                   ui::FieldResultCode& result) {
+void EditRealValue(int column, int row, int lastColumn, double& value, ui::FieldResult& result) {
     EditValue(column, row, lastColumn, value, result, false);
 }
 
-void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResultCode& result) {
+void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResult& result) {
     EditWholeNumber(column, row, kFrequencyWidth, value, result);
 }
 
 void EditWholeNumber(int column, int row, std::uint8_t width, std::int16_t& value,
-                     ui::FieldResultCode& result) {
+                     ui::FieldResult& result) {
     OpenField(column, row, result);
     std::int16_t edited = value;
     ui::IntegerField(edited, "", 0, 0, width, result);
-    if (!Discarded(result)) value = edited;
+    if (!ui::Discarded(result)) value = edited;
     platform::GotoXY(column, row);
     platform::WriteText(display::IntToText(value, width));
     CloseField();

@@ -12,16 +12,16 @@ namespace finance {
 // the text's value, sets PendingCopy and returns with the cursor shown and the colours white on
 // blue, since the worksheet is about to close. Otherwise the register is shown again in the
 // fixed form and the cursor hidden.
-void EditRegisterField(int column, int row, double& reg, ui::FieldResultCode& result);
+void EditRegisterField(int column, int row, double& reg, ui::FieldResult& result);
 // Edits a real value at (column, row) whose text ends at `lastColumn` at the latest, starting
 // from its value: Esc and Ctrl-C leave it as it was, any other ending key keeps the typed
 // value. Afterwards the value is shown again in the fixed form and the cursor hidden.
-void EditRealValue(int column, int row, int lastColumn, double& value, ui::FieldResultCode& result);
+void EditRealValue(int column, int row, int lastColumn, double& value, ui::FieldResult& result);
 // Edits CF or PF (3 characters, any whole number) at (column, row); Esc and Ctrl-C leave it as
 // it was. The value is shown again right-justified in 3 columns.
-void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResultCode& result);
+void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResult& result);
 // Edits a whole number of up to `width` characters at (column, row) as EditFrequencyField does.
 void EditWholeNumber(int column, int row, std::uint8_t width, std::int16_t& value,
-                     ui::FieldResultCode& result);
+                     ui::FieldResult& result);
 
 }  // namespace finance

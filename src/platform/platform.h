@@ -136,17 +136,24 @@ std::uint8_t ShiftState();
 // ---- Sound --------------------------------------------------------------------------------
 
 // The one sound of the system: the bell, for every refused key and failed operation. It is
-// noted in the transcript when one is set, and then sounded with SoundBell.
+// noted in the transcript when one is set, counted, and then sounded on the device's bell.
 void Beep();
-// The device's bell itself (each backend has one); everything else calls Beep.
-void SoundBell();
+// How many times Beep has sounded since the process started.
+int BeepsSounded();
+// The device's bell, handed over by the terminal half while it holds the terminal (null
+// takes it back). The device halves are built on this common half, so it reaches them only
+// through what they hand over; until then the bell is only counted.
+void SetDeviceBell(void (*soundBell)());
 
 // ---- Bytes for the terminal itself --------------------------------------------------------
 
 // Sends `bytes` to the terminal at once, outside the picture (a control sequence that draws
-// nothing, such as the clipboard's). Without a terminal they go nowhere; the scripted
-// backend keeps them for tests.
+// nothing, such as the clipboard's), through the device's sender. Without one (no terminal,
+// a batch run) they go nowhere.
 void SendToTerminal(std::string_view bytes);
+// The device's sender, handed over by the terminal half while it holds the terminal and by
+// the scripted backend, which keeps the bytes for tests (null takes it back).
+void SetTerminalSender(void (*send)(std::string_view bytes));
 
 // ---- Process ------------------------------------------------------------------------------
 

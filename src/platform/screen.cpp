@@ -19,6 +19,9 @@ int cursorRow = 1;
 std::uint8_t attribute = 0x07;
 std::string* transcript = nullptr;
 bool mirrored = false;  // the screen is written as well as the transcript
+int beepsSounded = 0;
+void (*deviceBell)() = nullptr;
+void (*terminalSender)(std::string_view) = nullptr;
 
 void ScrollWindowUp() {
     for (int row = window.Top; row < window.Bottom; ++row) {
@@ -179,7 +182,24 @@ void SetOutputCopy(std::string* sink) {
 
 void Beep() {
     if (transcript != nullptr) transcript->push_back('\a');
-    SoundBell();
+    ++beepsSounded;
+    if (deviceBell != nullptr) deviceBell();
+}
+
+int BeepsSounded() {
+    return beepsSounded;
+}
+
+void SetDeviceBell(void (*soundBell)()) {
+    deviceBell = soundBell;
+}
+
+void SendToTerminal(std::string_view bytes) {
+    if (terminalSender != nullptr) terminalSender(bytes);
+}
+
+void SetTerminalSender(void (*send)(std::string_view bytes)) {
+    terminalSender = send;
 }
 
 void SetForeground(int colour) {

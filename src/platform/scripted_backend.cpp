@@ -1,5 +1,5 @@
 // The device half of the platform for tests: keys come from a script, the bell is counted,
-// cursor shapes are recorded. The screen is the common in-memory screen.
+// cursor shapes are recorded. The screen and the bell count are the common half's.
 #include "platform/scripted_backend.h"
 
 #include <deque>
@@ -10,24 +10,29 @@ namespace platform {
 
 namespace {
 std::deque<RawKey> keys;
-int beeps = 0;
+int beepsBeforeReset = 0;
 int suspends = 0;
 int repaints = 0;
 CursorShape shape{6, 7};
 std::vector<CursorShape> history;
 std::string terminalBytes;
+
+void KeepTerminalBytes(std::string_view bytes) {
+    terminalBytes.append(bytes);
+}
 }  // namespace
 
 namespace scripted {
 
 void Reset() {
     keys.clear();
-    beeps = 0;
+    beepsBeforeReset = BeepsSounded();
     suspends = 0;
     repaints = 0;
     shape = CursorShape{6, 7};
     history.clear();
     terminalBytes.clear();
+    SetTerminalSender(KeepTerminalBytes);
     ResetTextOutput();
 }
 
@@ -44,7 +49,7 @@ std::size_t KeysLeft() {
     return keys.size();
 }
 int BeepCount() {
-    return beeps;
+    return BeepsSounded() - beepsBeforeReset;
 }
 int SuspendCount() {
     return suspends;
@@ -98,14 +103,6 @@ void SetCursorShape(std::uint8_t first, std::uint8_t last) {
 
 CursorShape CurrentCursorShape() {
     return shape;
-}
-
-void SoundBell() {
-    ++beeps;
-}
-
-void SendToTerminal(std::string_view bytes) {
-    terminalBytes.append(bytes);
 }
 
 bool StartPlatform(std::string&) {

@@ -71,7 +71,7 @@ bool SyncFolder(const std::string& folder, std::string& reason) {
         reason = Because("cannot open the folder", errno);
         return false;
     }
-    bool synced = fsync(fd) == 0;
+    bool synced = SaveSystemCalls.Fsync(fd) == 0;
     int error = errno;
     close(fd);
     if (!synced) reason = Because("cannot flush the folder", error);
@@ -110,6 +110,11 @@ bool MakeStateFolder(const StatePath& path, std::string& reason) {
 bool SyncStateFolder(const StatePath& path, std::string& reason) {
     return SyncFolder(path.Folder, reason);
 }
+SaveCalls RealSaveCalls() {
+    return SaveCalls{&::write, &::fsync, &::close, &::rename};
+}
+
+SaveCalls SaveSystemCalls = RealSaveCalls();
 
 void RemoveStaleNewFiles(const StatePath& path) {
     DIR* folder = opendir(path.Folder.c_str());
@@ -202,18 +207,19 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
     int fd = CreateTemporary(path.Folder, temporary, reason);
     if (fd < 0) return false;
     bool ok = true;
-    if (int error = WriteAll(fd, text); error != 0) {
+    const SaveCalls& calls = SaveSystemCalls;
+    if (int error = WriteAll(fd, text, calls.Write); error != 0) {
         reason = Because("cannot write the new file", error);
         ok = false;
-    } else if (fsync(fd) != 0) {
+    } else if (calls.Fsync(fd) != 0) {
         reason = Because("cannot flush the new file", errno);
         ok = false;
     }
-    if (close(fd) != 0 && ok) {
+    if (calls.Close(fd) != 0 && ok) {
         reason = Because("cannot close the new file", errno);
         ok = false;
     }
-    if (ok && rename(temporary.c_str(), path.File.c_str()) != 0) {
+    if (ok && calls.Rename(temporary.c_str(), path.File.c_str()) != 0) {
         reason = Because("cannot replace the file", errno);
         ok = false;
     }

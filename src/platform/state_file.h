@@ -3,6 +3,8 @@
 // Every failure comes back as a one-line reason; nothing here writes to the screen.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +31,19 @@ enum class StateFileRead {
 // Reads the regular file `file`, refusing to read more than `cap` bytes.
 StateFileRead ReadStateFile(const std::string& file, std::size_t cap, std::string& text,
                             std::string& reason);
+
+// The system calls by which a save writes, flushes, closes and renames, each with the
+// contract of its POSIX namesake. They start as the real calls; tests put in their own to
+// make one of them fail, and put the real ones back.
+struct SaveCalls {
+    ssize_t (*Write)(int fd, const void* bytes, std::size_t count);
+    int (*Fsync)(int fd);
+    int (*Close)(int fd);
+    int (*Rename)(const char* from, const char* to);
+};
+extern SaveCalls SaveSystemCalls;
+// The real calls.
+SaveCalls RealSaveCalls();
 
 // Replaces the file with `text` atomically: a new file created exclusively (never through a
 // symlink) in the same folder, mode 0600, written and flushed, renamed over the old one,

@@ -77,6 +77,18 @@ void ResetPictureState() {
     Terminal.Out.clear();
 }
 
+// The bell and the sender of bytes outside the picture, handed to the common half only
+// while the terminal is held.
+void SoundBell() {
+    Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");
+    if (!FlushOutput()) HangUp();
+}
+
+void SendBytes(std::string_view bytes) {
+    EmitText(bytes);
+    if (!FlushOutput()) HangUp();
+}
+
 }  // namespace
 
 bool StartPlatform(std::string& error) {
@@ -116,6 +128,8 @@ bool StartPlatform(std::string& error) {
     ReadTerminalSize();
     ArmEmergencyRestore();
     Terminal.Active = true;
+    SetDeviceBell(SoundBell);
+    SetTerminalSender(SendBytes);
     static bool exitHookInstalled = false;
     if (!exitHookInstalled) exitHookInstalled = std::atexit([] { StopPlatform(); }) == 0;
     return true;
@@ -124,6 +138,8 @@ bool StartPlatform(std::string& error) {
 void StopPlatform() {
     if (!Terminal.Active) return;
     Terminal.Active = false;
+    SetDeviceBell(nullptr);
+    SetTerminalSender(nullptr);
     Terminal.Out.clear();
     Terminal.Attribute = kUnknown;
     UseAttribute(kDefaultColours);
@@ -137,18 +153,6 @@ void StopPlatform() {
 [[noreturn]] void ExitProgram(int code) {
     StopPlatform();
     std::exit(code);
-}
-
-void SoundBell() {
-    if (!Terminal.Active) return;
-    Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");
-    if (!FlushOutput()) HangUp();
-}
-
-void SendToTerminal(std::string_view bytes) {
-    if (!Terminal.Active) return;
-    EmitText(bytes);
-    if (!FlushOutput()) HangUp();
 }
 
 }  // namespace platform

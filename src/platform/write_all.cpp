@@ -7,6 +7,10 @@
 namespace platform {
 
 int WriteAll(int fd, std::string_view text) {
+    return WriteAll(fd, text, &::write);
+}
+
+int WriteAll(int fd, std::string_view text, WriteCall write) {
     while (!text.empty()) {
         ssize_t written = write(fd, text.data(), text.size());
         if (written < 0) {

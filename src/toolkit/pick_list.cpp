@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "toolkit/screen_area.h"
+#include "platform/screen_region.h"
 #include "toolkit/toolkit.h"
+#include "ui/box.h"
 #include "ui/keyboard.h"
 #include "ui/text_fit.h"
 
@@ -70,9 +71,10 @@ void DrawItems(const ListView& v) {
         line += ui::PadOrCut(v.Texts[static_cast<std::size_t>(item)],
                              static_cast<std::uint8_t>(v.Longest + 2));
         line += lit ? s.RightMark : ' ';
-        std::uint8_t attribute = lit ? MakeAttribute(s.HighlightForeground, s.HighlightBackground)
-                                     : MakeAttribute(s.ItemForeground, s.ItemBackground);
-        PutText(v.Left + 1, v.Top + 1 + r, line, attribute);
+        std::uint8_t attribute =
+            lit ? platform::MakeAttribute(s.HighlightForeground, s.HighlightBackground)
+                : platform::MakeAttribute(s.ItemForeground, s.ItemBackground);
+        platform::PutText(v.Left + 1, v.Top + 1 + r, line, attribute);
     }
 }
 
@@ -135,10 +137,10 @@ int PickList(const std::vector<std::string>& items, std::uint8_t itemSize, std::
     int n = std::min<int>(count, static_cast<int>(items.size()));
     if (n == 0) return 0;
     ListView v = Layout(items, itemSize, n);
-    ScreenArea beneath = SaveArea(v.Left, v.Top, v.Right, v.Bottom);
+    platform::ScreenRegion beneath = platform::SaveRegion(v.Left, v.Top, v.Right, v.Bottom);
     const PickListSettingsRecord& s = PickListSettings;
-    DrawBox(v.Left, v.Top, v.Right, v.Bottom, MakeAttribute(s.BorderForeground, s.BorderBackground),
-            1);
+    ui::DrawBox(v.Left, v.Top, v.Right, v.Bottom,
+                platform::MakeAttribute(s.BorderForeground, s.BorderBackground), 1);
     char key = 0;
     for (;;) {
         Highlight(v, key);
@@ -147,7 +149,7 @@ int PickList(const std::vector<std::string>& items, std::uint8_t itemSize, std::
         if (!ActOnKey(v, event)) break;
         key = static_cast<char>(event.Ascii);
     }
-    RestoreArea(beneath);
+    platform::RestoreRegion(beneath);
     return v.Current + 1;
 }
 

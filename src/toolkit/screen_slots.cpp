@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "platform/screen_region.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
@@ -13,7 +14,7 @@ constexpr int kSlots = 10;
 
 struct ScreenSlot {
     bool Used = false;
-    platform::ScreenBuffer Screen{};
+    platform::ScreenRegion Screen;
     platform::TextWindow Window{};
     int CursorX = 1, CursorY = 1;
     platform::CursorShape Shape{};
@@ -32,7 +33,7 @@ void SaveScreenSlot(int n) {
     ScreenSlot* slot = SlotAt(n);
     if (slot == nullptr) return;
     slot->Used = true;
-    slot->Screen = platform::ScreenMemory;
+    slot->Screen = platform::SaveWholeScreen();
     slot->Window = platform::CurrentTextWindow();
     slot->CursorX = platform::WhereX();
     slot->CursorY = platform::WhereY();
@@ -43,7 +44,7 @@ void SaveScreenSlot(int n) {
 void RestoreScreenSlot(int n) {
     const ScreenSlot* slot = SlotAt(n);
     if (slot == nullptr || !slot->Used) return;
-    platform::ScreenMemory = slot->Screen;
+    platform::RestoreRegion(slot->Screen);
     platform::SetTextWindow(slot->Window.Left, slot->Window.Top, slot->Window.Right,
                             slot->Window.Bottom);
     platform::GotoXY(slot->CursorX, slot->CursorY);

@@ -49,5 +49,7 @@ void MessageBox(std::uint8_t column, std::uint8_t row, std::uint8_t foreground,
                 std::uint8_t background, std::uint8_t style, const std::string& text);
 // Removes the newest message box, restoring the area beneath; nothing when there is none.
 void RemoveMessageBox();
+// Drops every message box without restoring what lies beneath, for a fresh start.
+void ForgetMessageBoxes();
 
 }  // namespace toolkit

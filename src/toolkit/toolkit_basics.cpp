@@ -1,6 +1,5 @@
 // Start-up, the window-relative cursor and the cursor's visibility.
 #include "platform/platform.h"
-#include "toolkit/screen_area.h"
 #include "toolkit/toolkit.h"
 #include "ui/cursor.h"
 

@@ -34,33 +34,33 @@ void WriteRange(const std::string& lo, const std::string& hi) {
 // converts the text into the caller's value and tells whether it is valid.
 template <typename Accept>
 void EditUntilValid(std::string& text, std::uint8_t width, const CharSet& chars,
-                    FieldResultCode& result, Accept accept) {
+                    FieldResult& result, Accept accept) {
     const int x = platform::WhereX();
     const int y = platform::WhereY();
     for (;;) {
         platform::GotoXY(x, y);
         EditLine(text, "", EditLength(width), chars, result);
-        if (result == 1 || result == 2) return;
+        if (Discarded(result)) return;
         if (accept(text)) return;
-        result = -1;
+        result = FieldResult::kInvalid;
     }
 }
 
 }  // namespace
 
 void IntegerField(std::int16_t& value, const std::string& label, std::int16_t lo, std::int16_t hi,
-                  std::uint8_t width, FieldResultCode& result) {
+                  std::uint8_t width, FieldResult& result) {
     static const CharSet kChars = MakeCharSet("+-0123456789");
     WriteLabel(label);
     if (lo > hi) std::swap(lo, hi);
     const bool ranged = lo != hi;
     if (ranged) WriteRange(std::to_string(lo), std::to_string(hi));
     std::string text;
-    if (result == 0) {
+    if (result == kStartEmpty) {
         value = 0;
     } else {
         text = display::IntToText(value, width).substr(0, kMaxFieldText);
-        result = 0;
+        result = FieldResult::kEnter;
     }
     EditUntilValid(text, width, kChars, result, [&](const std::string& t) {
         if (t.empty()) return false;
@@ -78,7 +78,7 @@ void IntegerField(std::int16_t& value, const std::string& label, std::int16_t lo
 }
 
 void RealField(double& value, const std::string& label, double lo, double hi, std::uint8_t width,
-               std::uint8_t decimals, FieldResultCode& result) {
+               std::uint8_t decimals, FieldResult& result) {
     static const CharSet kChars = MakeCharSet("+-.0123456789");
     WriteLabel(label);
     if (lo > hi) std::swap(lo, hi);
@@ -88,12 +88,12 @@ void RealField(double& value, const std::string& label, double lo, double hi, st
                    display::FormatFixed(hi, width, decimals));
     }
     std::string text;
-    if (result == 0) {
+    if (result == kStartEmpty) {
         value = 0.0;
     } else {
         auto textWidth = std::min<std::uint8_t>(width, kMaxFieldText);
         text = display::FormatFixed(value, textWidth, decimals).substr(0, kMaxFieldText);
-        result = 0;
+        result = FieldResult::kEnter;
     }
     // The starting text rounds the value to its shown digits. Left as it is, it still stands
     // for the value it was made from: passing through a field must not round the value away

@@ -5,8 +5,17 @@
 
 namespace ui {
 
-FieldResultCode FieldResult = 0;
+FieldResult LastFieldResult = FieldResult::kEnter;
 KeyEvent LastKey;
+
+static_assert(static_cast<int>(FieldResult::kF1) == platform::kScanF1 &&
+                  static_cast<int>(FieldResult::kF10) == platform::kScanF10,
+              "a function key ends an edit with its scan code");
+
+FieldResult FunctionKeyResult(std::uint8_t scan) {
+    if (scan < platform::kScanF1 || scan > platform::kScanF10) return FieldResult::kInvalid;
+    return static_cast<FieldResult>(scan);
+}
 
 namespace {
 // The scan code of an extended key whose 0 ReadChar has already handed out.

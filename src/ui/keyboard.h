@@ -20,11 +20,44 @@ constexpr std::uint8_t kAsciiTab = 9;
 constexpr std::uint8_t kAsciiEnter = 13;
 constexpr std::uint8_t kAsciiEsc = 27;
 
-// How an edit ended: 0 Enter, 1 Esc, 2 Ctrl-C, 3 Up, 4 Down, 5 Tab, 6 Shift-Tab, 59..68
-// F1..F10; -1 while a typed field's text is invalid. One process-wide variable receives the
-// end of every edit of the command line and of the worksheet's fields.
-using FieldResultCode = std::int16_t;
-extern FieldResultCode FieldResult;
+// How an edit ended. Enter and the keys that move on keep the edited text; Esc and Ctrl-C
+// discard it. A function key ends an edit with its own scan code, so F1..F10 are 59..68.
+enum class FieldResult : std::int16_t {
+    kInvalid = -1,  // a typed field's text is no valid number; the field reopens the edit
+    kEnter = 0,
+    kEsc = 1,
+    kCtrlC = 2,
+    kUp = 3,
+    kDown = 4,
+    kTab = 5,
+    kShiftTab = 6,
+    kF1 = 59,
+    kF2 = 60,
+    kF3 = 61,
+    kF4 = 62,
+    kF5 = 63,
+    kF6 = 64,
+    kF7 = 65,
+    kF8 = 66,
+    kF9 = 67,
+    kF10 = 68,
+};
+
+// Whether an edit that ended so threw its text away (Esc, Ctrl-C).
+constexpr bool Discarded(FieldResult result) {
+    return result == FieldResult::kEsc || result == FieldResult::kCtrlC;
+}
+// Whether an edit ended with one of F1..F10.
+constexpr bool IsFunctionKey(FieldResult result) {
+    return result >= FieldResult::kF1 && result <= FieldResult::kF10;
+}
+// The end an edit takes from the extended key `scan`: the function key's own result for
+// F1..F10, kInvalid for every other key.
+FieldResult FunctionKeyResult(std::uint8_t scan);
+
+// The one process-wide variable that receives the end of every edit of the command line and
+// of the worksheets' fields.
+extern FieldResult LastFieldResult;
 
 // A set of character codes.
 using CharSet = std::bitset<256>;

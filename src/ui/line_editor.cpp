@@ -79,10 +79,10 @@ struct EditState {
     std::string Text;
     int Pos;    // 1-based index at which the next character lands
     int Limit;  // maxLen
-    FieldResultCode Result = 0;
+    FieldResult Result = FieldResult::kEnter;
     bool Ended = false;
     int Length() const { return static_cast<int>(Text.size()); }
-    void End(FieldResultCode code) {
+    void End(FieldResult code) {
         Result = code;
         Ended = true;
     }
@@ -93,8 +93,8 @@ void DeleteAtPos(EditState& s) {
 }
 
 void ExtendedKey(EditState& s, std::uint8_t scan) {
-    if (scan >= platform::kScanF1 && scan <= platform::kScanF10) {
-        s.End(scan);
+    if (FieldResult functionKey = FunctionKeyResult(scan); IsFunctionKey(functionKey)) {
+        s.End(functionKey);
         return;
     }
     switch (scan) {
@@ -116,13 +116,13 @@ void ExtendedKey(EditState& s, std::uint8_t scan) {
             }
             break;
         case platform::kScanUp:
-            s.End(3);
+            s.End(FieldResult::kUp);
             break;
         case platform::kScanDown:
-            s.End(4);
+            s.End(FieldResult::kDown);
             break;
         case platform::kScanShiftTab:
-            s.End(6);
+            s.End(FieldResult::kShiftTab);
             break;
         case platform::kScanEnd:
             s.Pos = std::max(1, s.Length());
@@ -157,13 +157,13 @@ void TypeChar(EditState& s, char c) {
 void OrdinaryKey(EditState& s, std::uint8_t ch, const CharSet& allowed) {
     switch (ch) {
         case 27:
-            s.End(1);
+            s.End(FieldResult::kEsc);
             return;
         case 3:
-            s.End(2);
+            s.End(FieldResult::kCtrlC);
             return;
         case 9:
-            s.End(5);
+            s.End(FieldResult::kTab);
             return;
         case 8:
             if (s.Pos > 1) {
@@ -174,7 +174,7 @@ void OrdinaryKey(EditState& s, std::uint8_t ch, const CharSet& allowed) {
             }
             return;
         case 13:
-            s.End(0);
+            s.End(FieldResult::kEnter);
             return;
         default:
             break;
@@ -189,7 +189,7 @@ void OrdinaryKey(EditState& s, std::uint8_t ch, const CharSet& allowed) {
 }  // namespace
 
 void EditLine(std::string& line, const std::string& prompt, std::int16_t maxLen,
-              const CharSet& allowed, FieldResultCode& result) {
+              const CharSet& allowed, FieldResult& result) {
     EditState s{line, 0, std::clamp<int>(maxLen, 1, kMaxLine)};
     s.Pos = s.Length() < s.Limit ? s.Length() + 1 : s.Limit;
     EditView view = StartView();
@@ -204,7 +204,7 @@ void EditLine(std::string& line, const std::string& prompt, std::int16_t maxLen,
         }
     }
     result = s.Result;
-    if (result == 0 || result > 2) line = s.Text;
+    if (!Discarded(result)) line = s.Text;
     if (InsertMode) ToggleInsertMode();
 }
 

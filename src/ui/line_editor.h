@@ -12,6 +12,6 @@ namespace ui {
 // typed. Esc and Ctrl-C discard the edit; every other ending key keeps it. `result` tells
 // which key ended the edit.
 void EditLine(std::string& line, const std::string& prompt, std::int16_t maxLen,
-              const CharSet& allowed, FieldResultCode& result);
+              const CharSet& allowed, FieldResult& result);
 
 }  // namespace ui

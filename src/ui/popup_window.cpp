@@ -8,7 +8,9 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "platform/screen_region.h"
 #include "ui/border_chars.h"
+#include "ui/box.h"
 
 namespace ui {
 
@@ -18,7 +20,7 @@ namespace {
 constexpr int kLastFrameRow = 24;
 
 struct SavedScreen {
-    platform::ScreenBuffer Screen;
+    platform::ScreenRegion Screen;
     platform::TextWindow Outer;
     int CursorX, CursorY;  // relative to Outer
 };
@@ -67,32 +69,13 @@ std::uint8_t AttributeUnderCursor() {
     return platform::CellAttr(platform::ScreenCursorColumn(), platform::ScreenCursorRow());
 }
 
-// One row of the border: `first`, the horizontal line across, `last`.
-void WriteBorderRow(const Frame& f, int row, std::uint8_t first, std::uint8_t horizontal,
-                    std::uint8_t last) {
-    platform::GotoXY(f.Left, row);
-    platform::WriteChar(first);
-    for (int column = f.Left + 1; column < f.Right; ++column) platform::WriteChar(horizontal);
-    platform::WriteChar(last);
-}
-
 void DrawWindowFrame(const Frame& f, std::uint8_t background, std::uint8_t foreground,
                      BorderStyle style) {
-    platform::SetTextWindow(1, 1, platform::kScreenColumns, platform::kScreenRows);
     SetColours(background, foreground);
     if (HasBorder(style)) {
-        const BorderCharSet& b = kBorderChars[style];
-        WriteBorderRow(f, f.Top, b.TopLeft, b.Horizontal, b.TopRight);
-        for (int row = f.Top + 1; row < f.Bottom; ++row) {
-            platform::GotoXY(f.Left, row);
-            platform::WriteChar(b.Vertical);
-            platform::GotoXY(f.Right, row);
-            platform::WriteChar(b.Vertical);
-        }
-        WriteBorderRow(f, f.Bottom, b.BottomLeft, b.Horizontal, b.BottomRight);
+        DrawBox(f.Left, f.Top, f.Right, f.Bottom, platform::TextAttribute(), style);
     }
     platform::SetTextWindow(f.Left + 1, f.Top + 1, f.Right - 1, f.Bottom - 1);
-    SetColours(background, foreground);
     platform::ClearWindow();
 }
 
@@ -107,7 +90,7 @@ void PopupWindow(std::int16_t left, std::int16_t top, std::int16_t right, std::i
         platform::ExitProgram(0);
     }
     SavedScreen& level = levels[static_cast<std::size_t>(depth)];
-    level.Screen = platform::ScreenMemory;
+    level.Screen = platform::SaveWholeScreen();
     level.Outer = platform::CurrentTextWindow();
     level.CursorX = platform::WhereX();
     level.CursorY = platform::WhereY();
@@ -118,7 +101,7 @@ void PopupWindow(std::int16_t left, std::int16_t top, std::int16_t right, std::i
 void CloseWindow() {
     if (depth == 0) return;
     const SavedScreen& level = levels[static_cast<std::size_t>(depth - 1)];
-    platform::ScreenMemory = level.Screen;
+    platform::RestoreRegion(level.Screen);
     platform::SetTextWindow(level.Outer.Left, level.Outer.Top, level.Outer.Right,
                             level.Outer.Bottom);
     platform::GotoXY(level.CursorX, level.CursorY);

@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app_harness.h"
+#include "platform/state_file.h"
 #include "state/calc_state.h"
 #include "state/state_text.h"
 #include "support/screen_text.h"
@@ -226,6 +229,90 @@ TEST_F(Memory, AFailedSaveIsShownAndTheCalculatorGoesOn) {
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "");
     EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
+}
+
+// The system calls of a save, each made to fail in its turn. A write lands a few bytes
+// before the disk is full, so that a half-written new file is what must go.
+int writesBeforeFull = 0;
+
+ssize_t WriteUntilFull(int fd, const void* bytes, std::size_t count) {
+    if (writesBeforeFull-- > 0) return write(fd, bytes, std::min<std::size_t>(count, 8));
+    errno = ENOSPC;
+    return -1;
+}
+
+int FailingFsync(int) {
+    errno = EIO;
+    return -1;
+}
+
+int FailingClose(int fd) {
+    close(fd);
+    errno = EIO;
+    return -1;
+}
+
+int FailingRename(const char*, const char*) {
+    errno = EXDEV;
+    return -1;
+}
+
+// Only the flush of the folder fails: the new file is in place by then.
+int FailingFolderFsync(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return FailingFsync(fd);
+    return fsync(fd);
+}
+
+class FailedSave : public Memory {
+protected:
+    void TearDown() override { platform::SaveSystemCalls = platform::RealSaveCalls(); }
+};
+
+TEST_F(FailedSave, EachFailingCallLeavesTheOldFileAndNoNewOneAndIsShownOnRow3) {
+    struct {
+        const char* Name;
+        void (*Break)(platform::SaveCalls& calls);
+        const char* Notice;
+    } cases[] = {
+        {"Write", [](platform::SaveCalls& c) { c.Write = WriteUntilFull; },
+         "Memory could not be saved: cannot write the new file: No space left on device"},
+        {"Fsync", [](platform::SaveCalls& c) { c.Fsync = FailingFsync; },
+         "Memory could not be saved: cannot flush the new file: Input/output error"},
+        {"Close", [](platform::SaveCalls& c) { c.Close = FailingClose; },
+         "Memory could not be saved: cannot close the new file: Input/output error"},
+        {"Rename", [](platform::SaveCalls& c) { c.Rename = FailingRename; },
+         "Memory could not be saved: cannot replace the file: Invalid cross-device link"},
+    };
+    const std::string old = state::WriteStateText(SavedState());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        home_ = fs::path(getenv("HOME"));
+        WriteFile(old);
+        platform::SaveSystemCalls = platform::RealSaveCalls();
+        c.Break(platform::SaveSystemCalls);
+        writesBeforeFull = 2;
+        Line("1 2 +");
+        RunUntilKeysRunOut();
+        EXPECT_EQ(Notice(), c.Notice);
+        EXPECT_EQ(ReadAll(File()), old) << "the old file is kept byte for byte";
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+            << "no new file is left beside the memory and the tape";
+        ExpectMainRows(2, {"2>1 2 +", "      3.0000", "3>"});
+        EXPECT_EQ(state::Calc.ValueStack.Depth, 3) << "the calculator goes on";
+    }
+}
+
+TEST_F(FailedSave, AFolderThatCannotBeFlushedIsShownWithTheNewFileInPlace) {
+    WriteFile(state::WriteStateText(SavedState()));
+    platform::SaveSystemCalls.Fsync = FailingFolderFsync;
+    Line("1 2 +");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Notice(), "Memory could not be saved: cannot flush the folder: Input/output error");
+    EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+        << "the memory and the tape";
 }
 
 }  // namespace

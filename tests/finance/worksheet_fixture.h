@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
 #include "state/calc_state.h"
+#include "support/field_result_print.h"
 #include "support/screen_text.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
@@ -92,7 +93,7 @@ protected:
         state::InitCalcState();
         ui::ResetWindows();
         ui::InsertMode = false;
-        ui::FieldResult = 0;
+        ui::LastFieldResult = ui::FieldResult::kEnter;
     }
 
     // The screen must leave (Esc on an item, or a key that leaves for the calculator).

@@ -257,7 +257,7 @@ TEST_F(Worksheet, F3InARegisterFieldStoresItsValuePushesTheRegisterAndLeaves) {
     ASSERT_EQ(Calc.ValueStack.Depth, 1);
     EXPECT_EQ(Calc.ValueStack.Slots[1], 3.0);
     EXPECT_EQ(Calc.WorksheetSettings.WorksheetField, 9);
-    EXPECT_EQ(ui::FieldResult, 61);
+    EXPECT_EQ(ui::LastFieldResult, ui::FieldResult::kF3);
     EXPECT_EQ(CursorFirstLine(), kUnderline) << "the cursor stays visible";
     EXPECT_EQ(ui::WindowDepth(), 1);
 }

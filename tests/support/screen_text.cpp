@@ -5,12 +5,14 @@
 
 namespace testing_support {
 
-std::string Row(int row) { return platform::Cp437ToUtf8(platform::ScreenRowBytes(row)); }
+std::string Row(int row) {
+    return platform::Cp437ToUtf8(platform::ScreenRowBytes(row));
+}
 
 std::string RowSpan(int row, int first, int last) {
     std::string bytes = platform::ScreenRowBytes(row);
-    return platform::Cp437ToUtf8(
-        bytes.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+    return platform::Cp437ToUtf8(bytes.substr(static_cast<std::size_t>(first - 1),
+                                              static_cast<std::size_t>(last - first + 1)));
 }
 
 std::string RowTrimmed(int row) {
@@ -20,7 +22,9 @@ std::string RowTrimmed(int row) {
     return platform::Cp437ToUtf8(bytes);
 }
 
-std::uint8_t Attr(int column, int row) { return platform::CellAttr(column, row); }
+std::uint8_t Attr(int column, int row) {
+    return platform::CellAttr(column, row);
+}
 
 std::string Dump() {
     std::string out;

@@ -19,6 +19,7 @@ using testing_support::RowSpan;
 using ui_test::RunUntilKeysRunOut;
 using ui_test::Trimmed;
 using ui_test::UiTest;
+using R = ui::FieldResult;
 namespace sc = platform::scripted;
 
 // The edits run in a window of columns 11..40, rows 3..8, yellow on blue, starting at its
@@ -50,7 +51,7 @@ struct EditCase {
     int MaxLen;
     std::vector<RawKey> Keys;  // the script, ending key included
     std::string LineAfter;
-    int Result;
+    ui::FieldResult Result;
     std::string Shown;  // the edit's row from the field's start, trailing blanks dropped
     int CursorColumn;   // within the window
     int Beeps;
@@ -61,65 +62,73 @@ const std::string kLetters = "abcdefghijklmnopqrstuvwxyz";
 std::vector<EditCase> EditCases() {
     return {
         {"FullLineOverwritesItsLastCharacter", "abcde", "", 5, Typed("z") + Keys({sc::kEnter}),
-         "abcdz", 0, "abcdz", kX0 + 5, 0},
+         "abcdz", R::kEnter, "abcdz", kX0 + 5, 0},
         {"FullLineRefusesEveryKeyInInsertMode", "abcde", "", 5,
-         Keys({sc::kIns}) + Typed("zy") + Keys({sc::kEnter}), "abcde", 0, "abcde", kX0 + 4, 2},
-        {"FiveOfFiveThenASixthBeeps", "", "", 5, Typed("abcdef") + Keys({sc::kEnter}), "abcde", 0,
-         "abcde", kX0 + 5, 1},
+         Keys({sc::kIns}) + Typed("zy") + Keys({sc::kEnter}), "abcde", R::kEnter, "abcde", kX0 + 4,
+         2},
+        {"FiveOfFiveThenASixthBeeps", "", "", 5, Typed("abcdef") + Keys({sc::kEnter}), "abcde",
+         R::kEnter, "abcde", kX0 + 5, 1},
         {"BackspaceAfterTheFifthDeletesIt", "", "", 5,
-         Typed("abcde") + Keys({sc::kBackspace, sc::kEnter}), "abcd", 0, "abcd", kX0 + 4, 0},
+         Typed("abcde") + Keys({sc::kBackspace, sc::kEnter}), "abcd", R::kEnter, "abcd", kX0 + 4,
+         0},
         {"RightStopsAfterTheLastCharacterOfAShortLine", "ab", "", 5,
-         Keys({sc::kHome, sc::kRight, sc::kRight, sc::kRight, sc::kEnter}), "ab", 0, "ab", kX0 + 2,
-         1},
+         Keys({sc::kHome, sc::kRight, sc::kRight, sc::kRight, sc::kEnter}), "ab", R::kEnter, "ab",
+         kX0 + 2, 1},
         {"RightStopsOnTheLastCharacterOfAFullLine", "abcde", "", 5,
          Keys({sc::kHome, sc::kRight, sc::kRight, sc::kRight, sc::kRight, sc::kRight, sc::kEnter}),
-         "abcde", 0, "abcde", kX0 + 4, 1},
+         "abcde", R::kEnter, "abcde", kX0 + 4, 1},
         {"EndRestsOnTheLastCharacterAndTypingReplacesIt", "abc", "", 10,
-         Keys({sc::kHome, sc::kEnd}) + Typed("z") + Keys({sc::kEnter}), "abz", 0, "abz", kX0 + 3,
-         0},
-        {"EndOnAnEmptyLineStaysPut", "", "", 10, Keys({sc::kEnd, sc::kEnter}), "", 0, "", kX0, 0},
-        {"DelOnAnEmptyLineIsSilent", "", "", 10, Keys({sc::kDel, sc::kEnter}), "", 0, "", kX0, 0},
-        {"DelAfterTheLastCharacterIsSilent", "abc", "", 10, Keys({sc::kDel, sc::kEnter}), "abc", 0,
-         "abc", kX0 + 3, 0},
-        {"DelPullsTheTailLeft", "abcd", "", 10, Keys({sc::kHome, sc::kDel, sc::kEnter}), "bcd", 0,
-         "bcd", kX0, 0},
+         Keys({sc::kHome, sc::kEnd}) + Typed("z") + Keys({sc::kEnter}), "abz", R::kEnter, "abz",
+         kX0 + 3, 0},
+        {"EndOnAnEmptyLineStaysPut", "", "", 10, Keys({sc::kEnd, sc::kEnter}), "", R::kEnter, "",
+         kX0, 0},
+        {"DelOnAnEmptyLineIsSilent", "", "", 10, Keys({sc::kDel, sc::kEnter}), "", R::kEnter, "",
+         kX0, 0},
+        {"DelAfterTheLastCharacterIsSilent", "abc", "", 10, Keys({sc::kDel, sc::kEnter}), "abc",
+         R::kEnter, "abc", kX0 + 3, 0},
+        {"DelPullsTheTailLeft", "abcd", "", 10, Keys({sc::kHome, sc::kDel, sc::kEnter}), "bcd",
+         R::kEnter, "bcd", kX0, 0},
         {"BackspaceInTheMiddle", "abcd", "", 10,
-         Keys({sc::kLeft, sc::kLeft, sc::kBackspace, sc::kEnter}), "acd", 0, "acd", kX0 + 1, 0},
+         Keys({sc::kLeft, sc::kLeft, sc::kBackspace, sc::kEnter}), "acd", R::kEnter, "acd", kX0 + 1,
+         0},
         {"LeftAndBackspaceAtTheStartBeep", "ab", "", 10,
-         Keys({sc::kHome, sc::kLeft, sc::kBackspace, sc::kEnter}), "ab", 0, "ab", kX0, 2},
+         Keys({sc::kHome, sc::kLeft, sc::kBackspace, sc::kEnter}), "ab", R::kEnter, "ab", kX0, 2},
         {"OverwriteInTheMiddleKeepsTheLength", "abcd", "", 10,
-         Keys({sc::kHome}) + Typed("x") + Keys({sc::kEnter}), "xbcd", 0, "xbcd", kX0 + 1, 0},
+         Keys({sc::kHome}) + Typed("x") + Keys({sc::kEnter}), "xbcd", R::kEnter, "xbcd", kX0 + 1,
+         0},
         {"InsertInTheMiddleMovesTheTail", "abcd", "", 10,
-         Keys({sc::kHome, sc::kRight, sc::kIns}) + Typed("x") + Keys({sc::kEnter}), "axbcd", 0,
-         "axbcd", kX0 + 2, 0},
+         Keys({sc::kHome, sc::kRight, sc::kIns}) + Typed("x") + Keys({sc::kEnter}), "axbcd",
+         R::kEnter, "axbcd", kX0 + 2, 0},
         {"InsertAtTheEndAppends", "ab", "", 10, Keys({sc::kIns}) + Typed("c") + Keys({sc::kEnter}),
-         "abc", 0, "abc", kX0 + 3, 0},
+         "abc", R::kEnter, "abc", kX0 + 3, 0},
         {"InsertModeRefusesWhenFullButOverwriteDoesNot", "abc", "", 3,
          Keys({sc::kHome, sc::kIns}) + Typed("x") + Keys({sc::kIns}) + Typed("x") +
              Keys({sc::kEnter}),
-         "xbc", 0, "xbc", kX0 + 1, 1},
-        {"EscDiscardsTheEdit", "abc", "", 10, Typed("de") + Keys({sc::kEsc}), "abc", 1, "abcde",
-         kX0 + 5, 0},
-        {"CtrlCDiscardsTheEdit", "abc", "", 10, Typed("de") + Keys({sc::kCtrlC}), "abc", 2, "abcde",
-         kX0 + 5, 0},
-        {"UpKeeps", "a", "", 10, Typed("b") + Keys({sc::kUp}), "ab", 3, "ab", kX0 + 2, 0},
-        {"DownKeeps", "a", "", 10, Typed("b") + Keys({sc::kDown}), "ab", 4, "ab", kX0 + 2, 0},
-        {"TabKeeps", "a", "", 10, Typed("b") + Keys({sc::kTab}), "ab", 5, "ab", kX0 + 2, 0},
-        {"ShiftTabKeeps", "a", "", 10, Typed("b") + Keys({sc::kShiftTab}), "ab", 6, "ab", kX0 + 2,
+         "xbc", R::kEnter, "xbc", kX0 + 1, 1},
+        {"EscDiscardsTheEdit", "abc", "", 10, Typed("de") + Keys({sc::kEsc}), "abc", R::kEsc,
+         "abcde", kX0 + 5, 0},
+        {"CtrlCDiscardsTheEdit", "abc", "", 10, Typed("de") + Keys({sc::kCtrlC}), "abc", R::kCtrlC,
+         "abcde", kX0 + 5, 0},
+        {"UpKeeps", "a", "", 10, Typed("b") + Keys({sc::kUp}), "ab", R::kUp, "ab", kX0 + 2, 0},
+        {"DownKeeps", "a", "", 10, Typed("b") + Keys({sc::kDown}), "ab", R::kDown, "ab", kX0 + 2,
          0},
-        {"F1Keeps", "a", "", 10, Typed("b") + Keys({sc::FunctionKey(1)}), "ab", 59, "ab", kX0 + 2,
-         0},
-        {"F10Keeps", "a", "", 10, Typed("b") + Keys({sc::FunctionKey(10)}), "ab", 68, "ab", kX0 + 2,
-         0},
-        {"EnterOnAnEmptyLine", "", "", 10, Keys({sc::kEnter}), "", 0, "", kX0, 0},
+        {"TabKeeps", "a", "", 10, Typed("b") + Keys({sc::kTab}), "ab", R::kTab, "ab", kX0 + 2, 0},
+        {"ShiftTabKeeps", "a", "", 10, Typed("b") + Keys({sc::kShiftTab}), "ab", R::kShiftTab, "ab",
+         kX0 + 2, 0},
+        {"F1Keeps", "a", "", 10, Typed("b") + Keys({sc::FunctionKey(1)}), "ab", R::kF1, "ab",
+         kX0 + 2, 0},
+        {"F10Keeps", "a", "", 10, Typed("b") + Keys({sc::FunctionKey(10)}), "ab", R::kF10, "ab",
+         kX0 + 2, 0},
+        {"EnterOnAnEmptyLine", "", "", 10, Keys({sc::kEnter}), "", R::kEnter, "", kX0, 0},
         {"RefusedCharactersAndExtendedKeysBeep", "", "", 10,
          Typed("a,") + Keys({sc::kPgUp, RawKey{0, 133}, RawKey{10, 0}}) + Typed("b") +
              Keys({sc::kEnter}),
-         "ab", 0, "ab", kX0 + 2, 4},
-        {"PromptComesFirst", "12", "N=", 5, Keys({sc::kHome, sc::kEnter}), "12", 0, "N=12", kX0 + 2,
-         0},
+         "ab", R::kEnter, "ab", kX0 + 2, 4},
+        {"PromptComesFirst", "12", "N=", 5, Keys({sc::kHome, sc::kEnter}), "12", R::kEnter, "N=12",
+         kX0 + 2, 0},
         {"TooLongAStartingTextKeepsTheCursorInsideIt", "abcdefgh", "", 5,
-         Typed("z") + Keys({sc::kRight, sc::kEnter}), "abcdzfgh", 0, "abcdzfgh", kX0 + 5, 1},
+         Typed("z") + Keys({sc::kRight, sc::kEnter}), "abcdzfgh", R::kEnter, "abcdzfgh", kX0 + 5,
+         1},
     };
 }
 
@@ -129,7 +138,7 @@ TEST_P(EditLineKeys, EndsWithTheLineTheScreenAndTheCursorExpected) {
     const EditCase& c = GetParam();
     sc::AddKeys(c.Keys);
     std::string line = c.Line;
-    ui::FieldResultCode result = -7;
+    ui::FieldResult result = ui::FieldResult::kInvalid;
     ui::EditLine(line, c.Prompt, static_cast<std::int16_t>(c.MaxLen),
                  ui::MakeCharSet(kLetters + "0123456789"), result);
     EXPECT_EQ(line, c.LineAfter);
@@ -148,17 +157,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, EditLineKeys, ::testing::ValuesIn(EditCases()),
 TEST_F(EditorTest, EndingKeysWorkWhateverTheAllowedSet) {
     struct {
         RawKey Key;
-        int Result;
-    } cases[] = {{sc::kEsc, 1}, {sc::kCtrlC, 2}, {sc::kTab, 5}, {sc::kEnter, 0}};
+        ui::FieldResult Result;
+    } cases[] = {
+        {sc::kEsc, R::kEsc}, {sc::kCtrlC, R::kCtrlC}, {sc::kTab, R::kTab}, {sc::kEnter, R::kEnter}};
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << int{c.Key.Ascii});
         sc::TypeText("55");
         sc::AddKeys({sc::kBackspace, c.Key});
         std::string line = "1";
-        ui::FieldResultCode result = -7;
+        ui::FieldResult result = ui::FieldResult::kInvalid;
         ui::EditLine(line, "", 5, ui::MakeCharSet("5"), result);
         EXPECT_EQ(result, c.Result);
-        EXPECT_EQ(line, c.Result == 1 || c.Result == 2 ? "1" : "15");
+        EXPECT_EQ(line, ui::Discarded(c.Result) ? "1" : "15");
         EXPECT_EQ(sc::BeepCount(), 0);
     }
 }
@@ -194,7 +204,7 @@ TEST_F(EditorTest, ScreenAndCursorAfterEachKey) {
         ui::InsertMode = false;
         for (std::size_t i = 0; i < n; ++i) sc::AddKey(steps[i].Key);
         std::string line = "abc";
-        ui::FieldResultCode result = 0;
+        ui::FieldResult result = ui::FieldResult::kEnter;
         RunUntilKeysRunOut([&] { ui::EditLine(line, "", 10, ui::MakeCharSet(kLetters), result); });
         std::string shown = n == 0 ? "abc....." : steps[n - 1].Shown;
         int cursor = n == 0 ? kX0 + 3 : steps[n - 1].Cursor;
@@ -213,7 +223,7 @@ TEST_F(EditorTest, ScreenAndCursorAfterEachKey) {
 TEST_F(EditorTest, InsertModeIsOffAgainWithTheUnderlineAtTheNextEdit) {
     sc::AddKeys({sc::kIns, sc::kEnter});
     std::string line;
-    ui::FieldResultCode result = 0;
+    ui::FieldResult result = ui::FieldResult::kEnter;
     ui::EditLine(line, "", 5, ui::MakeCharSet(kLetters), result);
     const auto& history = sc::CursorHistory();
     ASSERT_EQ(history.size(), 2u);
@@ -293,7 +303,7 @@ protected:
         platform::GotoXY(kStart, kRow);
         for (std::size_t i = 0; i < n; ++i) sc::AddKey(keys[i]);
         std::string line;
-        ui::FieldResultCode result = 0;
+        ui::FieldResult result = ui::FieldResult::kEnter;
         ui::CharSet chars = ui::MakeCharSet(kChars);
         RunUntilKeysRunOut([&] { ui::EditLine(line, "", 80, chars, result); });
     }
@@ -341,10 +351,10 @@ TEST_F(SidewaysScroll, TheWholeLineIsKeptAndHomeShowsItsStart) {
     sc::TypeText(text);
     sc::AddKeys({sc::kHome, sc::kEnter});
     std::string line;
-    ui::FieldResultCode result = -7;
+    ui::FieldResult result = ui::FieldResult::kInvalid;
     ui::EditLine(line, "", 80, ui::MakeCharSet(kChars), result);
     EXPECT_EQ(line, text);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, R::kEnter);
     EXPECT_EQ(platform::WhereX(), kStart);
     ExpectRowShows(text, 1);
 }
@@ -354,7 +364,7 @@ TEST_F(SidewaysScroll, ARecalledFullLineStartsWithItsLastCharacterInView) {
     platform::GotoXY(kStart, kRow);
     sc::AddKey(sc::kEsc);
     std::string line = text;
-    ui::FieldResultCode result = 0;
+    ui::FieldResult result = ui::FieldResult::kEnter;
     ui::EditLine(line, "", 80, ui::MakeCharSet(kChars), result);
     ExpectRowShows(text, 80);
 }

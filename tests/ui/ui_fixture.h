@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
+#include "support/field_result_print.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
 #include "ui/popup_window.h"
@@ -21,7 +22,7 @@ protected:
         sc::Reset();
         ui::ResetWindows();
         ui::InsertMode = false;
-        ui::FieldResult = 0;
+        ui::LastFieldResult = ui::FieldResult::kEnter;
     }
 };
 
