@@ -56,7 +56,8 @@ void Start() {
 void BM_AppendLine(benchmark::State& state) {
     std::string home = HomeWithTape(0);
     Start();
-    for (auto _ : state) app::KeepOnTape("1 2 +", "\n        3.00\n");
+    const platform::Transcript shown{"\n        3.00\n", {}};
+    for (auto _ : state) app::KeepOnTape("1 2 +", shown, false);
     std::filesystem::remove_all(home);
 }
 BENCHMARK(BM_AppendLine)->Unit(benchmark::kMicrosecond);

@@ -38,7 +38,7 @@ void RoundedInterest(benchmark::State& state) {
     engine::PrepareLoanSchedule(schedule, why);
     double x = 499.987654321, r = 0;
     for (auto _ : state) {
-        engine::RoundedInterest(schedule, x, r);
+        engine::RoundedAsShown(schedule, x, r);
         benchmark::DoNotOptimize(r);
         x += 0.001;
     }

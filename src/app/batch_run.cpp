@@ -1,14 +1,15 @@
 // The batch run. Each line goes through ProcessLine with the text output turned into a
-// transcript: what the main window would show below the line, row by row. The row before
-// the bell is the error report of a failed line and goes to standard error with the line's
-// place; every other row goes to standard output. The typed line's own row comes first in
-// the transcript and is left out, as the line itself is not shown.
+// transcript: what the main window would show below the line, row by row. The calculator
+// says that the line failed (state::Calc.LineFailed) and marks the rows of its reports; those
+// go to standard error with the line's place, every other row to standard output. The typed line's
+// own row comes first in the transcript and is left out, as the line itself is not shown.
 #include "app/batch_run.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -44,14 +45,13 @@ std::string PlaceText(const LinePlace& place) {
 struct BatchRun {
     BatchOutput Out;
     LineReader Reader;
-    std::string Transcript;
+    platform::Transcript Transcript;
     bool LineFailed = false;
     bool Trouble = false;
 };
 
 void WriteTranscript(BatchRun& run, const LinePlace& place) {
     const std::vector<TranscriptRow> rows = CutTranscript(run.Transcript);
-    if (AnyReport(rows)) run.LineFailed = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TranscriptRow& row = rows[i];
         if (i == 0 && row.Text.empty() && !row.Report) continue;  // the typed line's row
@@ -72,10 +72,13 @@ void RunLine(BatchRun& run, std::string& line, const LinePlace& place) {
     }
     bool clearScreen = IsClearScreenLine(line);
     state::Calc.CommandLine = line;
-    run.Transcript.clear();
+    state::Calc.LineFailed = false;
+    run.Transcript.Text.clear();
+    run.Transcript.Reports.clear();
     platform::SetTranscript(&run.Transcript);
     ProcessLine();
     platform::SetTranscript(nullptr);
+    if (state::Calc.LineFailed) run.LineFailed = true;
     if (!clearScreen) WriteTranscript(run, place);
 }
 

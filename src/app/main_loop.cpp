@@ -23,6 +23,7 @@
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
+#include "platform/size_notice.h"
 #include "state/calc_state.h"
 #include "state/undo_history.h"
 #include "toolkit/toolkit.h"
@@ -107,11 +108,12 @@ void WritePrompt() {
 void EditAndProcessLine() {
     ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::LastFieldResult);
     const std::string typed = state::Calc.CommandLine;
-    std::string shown;
+    platform::Transcript shown;
     platform::SetOutputCopy(&shown);
+    state::Calc.LineFailed = false;
     ProcessLine();
     platform::SetOutputCopy(nullptr);
-    KeepOnTape(typed, shown);
+    KeepOnTape(typed, shown, state::Calc.LineFailed);
 }
 
 // F3. A pending copy first stores the value computed meanwhile into the register whose
@@ -173,7 +175,7 @@ void RunTapeVisit() {
 bool AskToExit() {
     ui::PopupWindow(4, 23, 76, 25, kBlue, kWhite, kNoBorder);
     platform::ClearWindow();
-    bool yes = ui::AskYesNo(" Exit from Tavelox");
+    bool yes = ui::AskYesNo(" " + std::string(platform::kExitQuestion));
     ui::CloseWindow();
     BackToColumnOne();
     return yes;
@@ -270,6 +272,9 @@ void MainLoop() {
     state::InitCalcState();
     engine::ResetUndo();
     LoadMemory();
+    // A yes to the exit question asked at the notice of a terminal too small ends the
+    // program from whatever screen is open; what has changed is kept first.
+    platform::SetExitHook(SaveMemory);
     StartTape();
     MainLoop();
     platform::Present();

@@ -152,7 +152,7 @@ void StartTape() {
     Tape.Active = true;
 }
 
-void KeepOnTape(std::string_view line, std::string_view shown) {
+void KeepOnTape(std::string_view line, const platform::Transcript& shown, bool failed) {
     if (Blank(line) || !EnsureLoaded()) return;
     std::vector<TranscriptRow> cut = CutTranscript(shown);
     std::vector<std::string> rows;
@@ -160,8 +160,7 @@ void KeepOnTape(std::string_view line, std::string_view shown) {
         if (i == 0 && cut[i].Text.empty() && !cut[i].Report) continue;  // the typed line's row
         rows.push_back(std::move(cut[i].Text));
     }
-    TapeEntry entry =
-        MakeTapeEntry(TapeTimeText(Tape.Clock()), line, AnyReport(cut), std::move(rows));
+    TapeEntry entry = MakeTapeEntry(TapeTimeText(Tape.Clock()), line, failed, std::move(rows));
     std::string reason;
     bool written =
         platform::LockTapeFile(Tape.Lock, Tape.Path, reason) &&

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/tape_text.h"
+#include "platform/platform.h"
 
 namespace app {
 
@@ -23,9 +24,9 @@ constexpr std::size_t kTapeSlack = 1000;
 // (.bad.1, ...), or the tape turned off for the run, with a notice on row 3.
 void StartTape();
 // Keeps `line` (as typed) with `shown`, the transcript of what the line wrote (platform.h,
-// SetOutputCopy), unless the line is blank. A record that cannot be written is kept for the
-// run and the reason shown on row 3.
-void KeepOnTape(std::string_view line, std::string_view shown);
+// SetOutputCopy), and whether it failed, unless the line is blank. A record that cannot be
+// written is kept for the run and the reason shown on row 3.
+void KeepOnTape(std::string_view line, const platform::Transcript& shown, bool failed);
 // The entries of the tape, oldest first: those read from the file and this run's.
 const std::vector<TapeEntry>& TapeEntries();
 

@@ -36,6 +36,7 @@ void ShowInRadix(double base) {
     // A top in (-1, 0) truncates to -0.0, which passes and shows as 0.
     if (!(v >= 0.0 && v <= kLargestShown)) {
         WriteLine("data error");
+        state::ReportLineFailure();
         return;
     }
     std::string places(kRadixPlaces - 1, ' ');

@@ -4,7 +4,8 @@
 namespace display {
 
 // base 16.0 or 2.0. Writes one line: the digits of Int(top) right-justified in Width,
-// "Stack is empty", or "data error". Changes nothing else.
+// "Stack is empty", or "data error", which is reported as the line's failure
+// (state::ReportLineFailure) without touching ErrorFlag. Changes nothing else.
 void ShowInRadix(double base);
 
 }  // namespace display

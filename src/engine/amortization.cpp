@@ -29,7 +29,7 @@ constexpr long double kExactIntegers = 4503599627370496.0L;  // 2^52
 // it, which is what the division of the exact n by 10^d gives. Only when the 18-digit step
 // could move x * 10^d across a half does the answer depend on it; those, and every case the
 // bounds do not cover, go through the text.
-bool FastRoundedInterest(double x, const LoanSchedule& schedule, double& rounded) {
+bool FastRoundedAsShown(double x, const LoanSchedule& schedule, double& rounded) {
     int d = 0;
     if (!display::FixedDecimals(x, schedule.Width, schedule.Decimals, d)) return false;
     if (d > kFastDecimals) return false;
@@ -47,7 +47,7 @@ bool StepPayment(const LoanSchedule& schedule, std::int32_t j, double balance,
                  LoanPayment& payment) {
     double interest = 0.0;
     if (j > 1 || schedule.InterestFromFirst) {
-        if (!RoundedInterest(schedule, -(balance * schedule.Rate), interest)) return false;
+        if (!RoundedAsShown(schedule, -(balance * schedule.Rate), interest)) return false;
     }
     payment.Interest = interest;
     payment.Principal = schedule.Payment - interest;
@@ -64,37 +64,43 @@ bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why) {
         why = "N is not a whole number from 1 to 9999";
         return false;
     }
-    if (registers[state::kPMT] == 0) {
-        why = "PMT is 0: there are no payments";
-        return false;
-    }
     double rate = 0.0;
     if (!numeric::PeriodicRate(registers[state::kI], Calc.WorksheetSettings, rate)) {
         why = "I, CF and PF give no finite periodic rate";
         return false;
     }
-    schedule = LoanSchedule{};
-    schedule.Payments = static_cast<std::int32_t>(n);
-    schedule.Rate = rate;
-    schedule.Payment = registers[state::kPMT];
-    schedule.PresentValue = registers[state::kPV];
-    schedule.InterestFromFirst = Calc.WorksheetSettings.PaymentTiming == 1;
-    schedule.RoundInterest = Calc.DisplayFormat.FixedMode;
-    schedule.Width = Calc.DisplayFormat.Width;
-    schedule.Decimals = Calc.DisplayFormat.Decimals;
-    schedule.Computed = 0;
-    schedule.Last = LoanPayment{0.0, 0.0, schedule.PresentValue};
+    LoanSchedule prepared;
+    prepared.Payments = static_cast<std::int32_t>(n);
+    prepared.Rate = rate;
+    prepared.InterestFromFirst = Calc.WorksheetSettings.PaymentTiming == 1;
+    prepared.RoundAsShown = Calc.DisplayFormat.FixedMode;
+    prepared.Width = Calc.DisplayFormat.Width;
+    prepared.Decimals = Calc.DisplayFormat.Decimals;
+    // A solved PMT carries digits nobody pays: the schedule pays what the echo shows, as it
+    // charges the interest it shows, or its rows would not add up to its totals.
+    if (!RoundedAsShown(prepared, registers[state::kPMT], prepared.Payment) ||
+        !RoundedAsShown(prepared, registers[state::kPV], prepared.PresentValue)) {
+        why = "PMT or PV has no value as shown";
+        return false;
+    }
+    if (prepared.Payment == 0) {
+        why = "PMT is 0: there are no payments";
+        return false;
+    }
+    prepared.Computed = 0;
+    prepared.Last = LoanPayment{0.0, 0.0, prepared.PresentValue};
+    schedule = prepared;
     return true;
 }
 
-bool RoundedInterest(const LoanSchedule& schedule, double interest, double& rounded) {
-    if (!std::isfinite(interest)) return false;
-    if (!schedule.RoundInterest) {
-        rounded = interest;
+bool RoundedAsShown(const LoanSchedule& schedule, double value, double& rounded) {
+    if (!std::isfinite(value)) return false;
+    if (!schedule.RoundAsShown) {
+        rounded = value;
         return true;
     }
-    if (FastRoundedInterest(interest, schedule, rounded)) return true;
-    return display::TextToReal(display::FormatFixed(interest, schedule.Width, schedule.Decimals),
+    if (FastRoundedAsShown(value, schedule, rounded)) return true;
+    return display::TextToReal(display::FormatFixed(value, schedule.Width, schedule.Decimals),
                                rounded) &&
            std::isfinite(rounded);
 }

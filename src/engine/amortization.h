@@ -1,10 +1,13 @@
 // The payment-by-payment schedule of the loan in the time-value-of-money registers.
 //
-// Payment j (1-based) with B0 = PV and r the periodic rate: the interest Ij = -(B(j-1) * r),
-// rounded to the decimals of the fixed display format as the echo shows it (not rounded in
-// scientific display), and 0 for payment 1 when payments fall at the beginning; the principal
-// Pj = PMT - Ij; the balance Bj = B(j-1) + Pj. The schedule is computed forward on demand, so
-// looking at the first payments of a long loan costs only those payments.
+// A payment is paid in the units the display shows: PMT, PV and each interest are taken as
+// the echo shows them in the fixed display format (nothing is rounded in scientific display),
+// so every figure of the schedule is made of shown figures and adds up to the last shown
+// digit. Payment j (1-based) with B0 = PV and r the periodic rate: the interest
+// Ij = -(B(j-1) * r), rounded so, and 0 for payment 1 when payments fall at the beginning;
+// the principal Pj = PMT - Ij; the balance Bj = B(j-1) + Pj. The schedule is computed
+// forward on demand, so looking at the first payments of a long loan costs only those
+// payments.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +28,10 @@ struct LoanPayment {
 struct LoanSchedule {
     std::int32_t Payments = 0;      // N, a whole number from 1 to kMaxSchedulePayments
     double Rate = 0.0;              // periodic rate
-    double Payment = 0.0;           // PMT
-    double PresentValue = 0.0;      // PV
+    double Payment = 0.0;           // PMT, rounded as shown
+    double PresentValue = 0.0;      // PV, rounded as shown
     bool InterestFromFirst = true;  // false: payments at the beginning, payment 1 has no interest
-    bool RoundInterest = true;      // fixed display: interest rounded to Decimals
+    bool RoundAsShown = true;       // fixed display: figures rounded to Decimals
     std::uint8_t Width = 12;        // the fixed display's width, which decides its fall-back
     std::uint8_t Decimals = 2;
     // The payment last computed and the balance after it; Computed 0 means B0 = PV.
@@ -37,14 +40,15 @@ struct LoanSchedule {
 };
 
 // Sets up the schedule from the registers, the worksheet settings and the display format in
-// state::Calc. False, with `why` holding one line for the user, when they make no schedule:
-// N not a whole number from 1 to kMaxSchedulePayments, PMT 0, or a rate with no finite value.
+// state::Calc, PMT and PV rounded as shown. False, with `why` holding one line for the user,
+// when they make no schedule: N not a whole number from 1 to kMaxSchedulePayments, PMT 0 as
+// shown, or a rate with no finite value.
 bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why);
 
-// The interest as the echo shows it in fixed display and reads back: FormatFixed, then
-// TextToReal, with the schedule's width and decimals; unchanged when RoundInterest is false.
+// A figure as the echo shows it in fixed display and reads back: FormatFixed, then
+// TextToReal, with the schedule's width and decimals; unchanged when RoundAsShown is false.
 // False when the value has no finite double form.
-bool RoundedInterest(const LoanSchedule& schedule, double interest, double& rounded);
+bool RoundedAsShown(const LoanSchedule& schedule, double value, double& rounded);
 
 // Payment j (1..Payments) of the schedule, computing forward from the last one computed (or
 // from the start when j lies before it). False when a value on the way is not finite.

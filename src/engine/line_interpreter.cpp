@@ -53,6 +53,7 @@ void WriteErrorReport(std::string_view line, std::size_t tokenEnd) {
     platform::WriteChar('_');
     platform::WriteText(line.substr(tokenEnd));
     platform::WriteLineEnd();
+    state::ReportLineFailure();
     platform::Beep();
 }
 

@@ -28,6 +28,7 @@ void UndoLastStep() {
     if (!state::PopUndo(History, before)) {
         platform::WriteText("Nothing to undo");
         platform::WriteLineEnd();
+        state::ReportLineFailure();
         platform::Beep();
         return;
     }

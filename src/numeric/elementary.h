@@ -19,8 +19,9 @@ double ArcCos(double x);
 double Log10(double x);
 // x raised to y; 0.0 for |x| < 1e-300 and 1.0 for |y| < 1e-300. For a negative x with a y
 // that is not a whole number below 2147483647 in magnitude it writes
-// "*** power: invalid arguments ***" and a line end and yields 0.0. Results beyond the
-// double range come back infinite.
+// "*** power: invalid arguments ***" and a line end, reports the line's failure
+// (state::ReportLineFailure, which does not stop the line) and yields 0.0. Results beyond
+// the double range come back infinite.
 double Power(double x, double y);
 // x raised to y when that has a finite real value; false, with no message written and `out`
 // left alone, for a non-integral power of a negative number (which Power would report over

@@ -4,6 +4,7 @@
 
 #include "numeric/elementary.h"
 #include "platform/platform.h"
+#include "state/calc_state.h"
 #include "state/rounding.h"
 
 namespace numeric {
@@ -36,9 +37,10 @@ double Power(double x, double y) {
         return static_cast<double>(ParitySign(state::Round(y)) * magnitude);
     }
     // This message stands on a line of its own and does not stop the line: the 0.0 is an
-    // ordinary result.
+    // ordinary result. It is still a failure of the line, which a batch run reports.
     platform::WriteText("*** power: invalid arguments ***");
     platform::WriteLineEnd();
+    state::ReportLineFailure();
     return 0.0;
 }
 

@@ -1,7 +1,9 @@
 // Code page 437 without Unicode, one entry per code: the line-drawing letter where the
-// terminal's line-drawing set has the shape (double lines become single ones, shades the
-// checker board), and an ASCII stand-in: the base letter of an accented one, a look-alike
-// for Greek and symbols.
+// VT100 line-drawing set has the shape (double lines become single ones; the light shade the
+// checker board, the dark one the board of squares), and an ASCII stand-in: the base letter
+// of an accented one, a look-alike for Greek and symbols. The three shades stand in as
+// '.', ':' and '#', so that shades side by side (the loan chart's bars) stay apart on any
+// terminal, whichever of them its line-drawing set lacks.
 #include "platform/narrow_glyph.h"
 
 #include <array>
@@ -32,7 +34,7 @@ constexpr std::array<NarrowGlyph, 256> kNarrowGlyphs = {{
     {0, 'y'},   {0, 'O'},   {0, 'U'},   {0, 'c'},   {'}', 'L'}, {0, 'Y'},   {0, 'P'},   {0, 'f'},
     {0, 'a'},   {0, 'i'},   {0, 'o'},   {0, 'u'},   {0, 'n'},   {0, 'N'},   {0, 'a'},   {0, 'o'},
     {0, '?'},   {0, '-'},   {0, '~'},   {0, '2'},   {0, '4'},   {0, '!'},   {0, '<'},   {0, '>'},
-    {'a', '#'}, {'a', '#'}, {'h', '#'}, {'x', '|'}, {'u', '+'}, {'u', '+'}, {'u', '+'}, {'k', '+'},
+    {'a', '.'}, {'a', ':'}, {'h', '#'}, {'x', '|'}, {'u', '+'}, {'u', '+'}, {'u', '+'}, {'k', '+'},
     {'k', '+'}, {'u', '+'}, {'x', '|'}, {'k', '+'}, {'j', '+'}, {'j', '+'}, {'j', '+'}, {'k', '+'},
     {'m', '+'}, {'v', '+'}, {'w', '+'}, {'t', '+'}, {'q', '-'}, {'n', '+'}, {'t', '+'}, {'t', '+'},
     {'m', '+'}, {'l', '+'}, {'v', '+'}, {'w', '+'}, {'t', '+'}, {'q', '='}, {'n', '+'}, {'v', '+'},
@@ -47,6 +49,23 @@ constexpr std::array<NarrowGlyph, 256> kNarrowGlyphs = {{
 
 NarrowGlyph NarrowGlyphOf(std::uint8_t code) {
     return kNarrowGlyphs[code];
+}
+
+char LineDrawingCharOf(std::string_view acsc, char letter) {
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2) {
+        if (acsc[i] == letter) return acsc[i + 1];
+    }
+    return 0;
+}
+
+NarrowCell NarrowCellOf(std::uint8_t code, std::string_view acsc) {
+    NarrowGlyph glyph = NarrowGlyphOf(code);
+    if (glyph.LineDrawing != 0) {
+        // A NUL or a control character listed would not draw a cell.
+        char drawn = LineDrawingCharOf(acsc, glyph.LineDrawing);
+        if (drawn > ' ' && drawn <= '~') return {true, drawn};
+    }
+    return {false, glyph.Ascii};
 }
 
 }  // namespace platform

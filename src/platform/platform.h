@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -69,14 +70,24 @@ void WriteText(std::string_view text);
 // The line end: column 1 of the next row, scrolling the window at its bottom.
 void WriteLineEnd();
 
-// While a transcript is set (not null), the three writes above append to it instead of the
-// screen, with no wrapping and without moving the cursor: characters as they are, the line
-// end and the line feed as '\n', and Beep adds '\a' (the bell still sounds). The batch run
-// reads the program's output this way, with no screen work per line. Null ends it.
-void SetTranscript(std::string* transcript);
+// While a transcript is set (not null), the three writes above append to its text instead of
+// the screen, with no wrapping and without moving the cursor: characters as they are, the
+// line end and the line feed as '\n'; the bell still rings but leaves nothing in the text.
+// The batch run reads the program's output this way, with no screen work per line. Null
+// ends it.
+struct Transcript {
+    std::string Text;
+    // Where MarkReport was called, as offsets into Text.
+    std::vector<std::size_t> Reports;
+};
+void SetTranscript(Transcript* transcript);
+// Notes, in a transcript, that the row just ended (or, when text follows its line end, the
+// row being written) is a failure's report; the batch run sends such rows to standard error.
+// Without a transcript it does nothing: the screen shows a report like any other text.
+void MarkReport();
 // The same record as a transcript, but the screen is written as well: the main loop keeps
 // what a line showed this way. Null ends it; either call replaces the other.
-void SetOutputCopy(std::string* copy);
+void SetOutputCopy(Transcript* copy);
 
 // Colours: 0..15 for the foreground; a background is kept modulo 8.
 void SetForeground(int colour);
@@ -136,7 +147,7 @@ std::uint8_t ShiftState();
 // ---- Sound --------------------------------------------------------------------------------
 
 // The one sound of the system: the bell, for every refused key and failed operation. It is
-// noted in the transcript when one is set, counted, and then sounded on the device's bell.
+// counted, and then sounded on the device's bell.
 void Beep();
 // How many times Beep has sounded since the process started.
 int BeepsSounded();

@@ -17,7 +17,7 @@ TextWindow window{1, 1, kScreenColumns, kScreenRows};
 int cursorColumn = 1;
 int cursorRow = 1;
 std::uint8_t attribute = 0x07;
-std::string* transcript = nullptr;
+Transcript* transcript = nullptr;
 bool mirrored = false;  // the screen is written as well as the transcript
 int beepsSounded = 0;
 void (*deviceBell)() = nullptr;
@@ -119,12 +119,12 @@ void WriteChar(std::uint8_t ch) {
                 Beep();
                 return;
             case 10:
-                transcript->push_back('\n');
+                transcript->Text.push_back('\n');
                 break;
             case 13:
                 break;
             default:
-                transcript->push_back(static_cast<char>(ch));
+                transcript->Text.push_back(static_cast<char>(ch));
                 break;
         }
         if (!mirrored) return;
@@ -156,7 +156,7 @@ void WriteText(std::string_view text) {
     // they are.
     if (transcript != nullptr && !mirrored &&
         std::none_of(text.begin(), text.end(), [](char ch) { return ch == '\a' || ch == '\r'; })) {
-        transcript->append(text);
+        transcript->Text.append(text);
         return;
     }
     for (char ch : text) WriteChar(static_cast<std::uint8_t>(ch));
@@ -164,24 +164,27 @@ void WriteText(std::string_view text) {
 
 void WriteLineEnd() {
     if (transcript != nullptr) {
-        transcript->push_back('\n');
+        transcript->Text.push_back('\n');
         if (!mirrored) return;
     }
     NextRow();
 }
 
-void SetTranscript(std::string* sink) {
+void SetTranscript(Transcript* sink) {
     transcript = sink;
     mirrored = false;
 }
 
-void SetOutputCopy(std::string* sink) {
+void SetOutputCopy(Transcript* sink) {
     transcript = sink;
     mirrored = sink != nullptr;
 }
 
+void MarkReport() {
+    if (transcript != nullptr) transcript->Reports.push_back(transcript->Text.size());
+}
+
 void Beep() {
-    if (transcript != nullptr) transcript->push_back('\a');
     ++beepsSounded;
     if (deviceBell != nullptr) deviceBell();
 }

@@ -40,8 +40,9 @@ struct TerminalStrings {
     const char* Bold;
     const char* Blink;
     const char* Reverse;
-    const char* LineDrawingOn;
-    const char* LineDrawingOff;
+    const char* LineDrawingOn;     // smacs
+    const char* LineDrawingOff;    // rmacs
+    const char* LineDrawingChars;  // acsc: the line-drawing letters it has, each with its char
     const char* CursorHidden;
     const char* CursorNormal;
     const char* CursorVeryVisible;
@@ -68,11 +69,12 @@ struct TerminalState {
     termios ProgramModes{};  // the modes the program reads keys in
     int Rows = 0;
     int Columns = 0;
-    ScreenBuffer Shown{};     // what the terminal shows, when ShownValid
-    bool ShownValid = false;  // false: clear the terminal and draw every cell
-    bool RepaintDue = false;  // the terminal may show anything: find out its size, forget
-                              // its colours and cursor, and draw every cell
-    bool NoticeShown = false;
+    ScreenBuffer Shown{};      // what the terminal shows, when ShownValid
+    bool ShownValid = false;   // false: clear the terminal and draw every cell
+    bool RepaintDue = false;   // the terminal may show anything: find out its size, forget
+                               // its colours and cursor, and draw every cell
+    bool NoticeShown = false;  // the one-line notice of a terminal too small, or in its place
+    bool ExitAsked = false;    // the exit question (Esc at the notice)
     CursorShape Shape{6, 7};
     bool LookApplied = false;  // false: the cursor look is sent again
     CursorLook AppliedLook = CursorLook::Underline;
@@ -101,6 +103,11 @@ void UseAttribute(int attribute);
 
 // terminal_screen.cpp: the terminal's size, and re-reading it after a resize.
 void ReadTerminalSize();
+// Whether the terminal is too small for the picture, so that the notice stands in its place;
+// a resize not yet taken up is taken up first.
+bool PictureHidden();
+// Shows the exit question in the notice's place (`asked`), or the notice again.
+void ShowExitQuestion(bool asked);
 
 // terminal_cursor.cpp: the look of Terminal.Shape, sent when it changed; the bytes that put
 // the terminal's own cursor back (visible, default style).

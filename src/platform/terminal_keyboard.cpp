@@ -2,7 +2,8 @@
 // continue arrives, so the program uses no processor time while it waits; before it
 // sleeps, the screen is shown. Bytes that may be the start of an escape sequence wait at
 // most kEscapeWait for the rest: a lone Esc is a key only once the terminal has been quiet
-// that long. Ctrl-Z and Ctrl-L are the backend's own keys and never reach the layers above.
+// that long. Ctrl-Z and Ctrl-L are the backend's own keys and never reach the layers above;
+// nor does any key while the terminal is too small to show the picture (size_notice.h).
 #include <curses.h>
 #include <errno.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include <deque>
 
 #include "platform/key_decoder.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
@@ -149,15 +151,39 @@ void ActOn(BackendKey key) {
     }
 }
 
+// A key while the notice of a terminal too small stands in place of the picture: it would
+// act unseen, so it is refused, unless it asks or answers the exit question.
+void ActUnderNotice(RawKey key) {
+    switch (NoticeKeyActionOf(key, Terminal.ExitAsked)) {
+        case NoticeKeyAction::kRefuse:
+            Beep();
+            break;
+        case NoticeKeyAction::kAskExit:
+            ShowExitQuestion(true);
+            break;
+        case NoticeKeyAction::kShowNotice:
+            ShowExitQuestion(false);
+            break;
+        case NoticeKeyAction::kExit:
+            RunExitHook();
+            ExitProgram(0);
+    }
+}
+
 }  // namespace
 
 bool KeyWaiting() {
     for (;;) {
         if (pending.empty()) FetchKeys();
-        BackendKey key = BackendKeyOf(pending.front());
-        if (key == BackendKey::None) return true;
+        RawKey raw = pending.front();
+        BackendKey key = BackendKeyOf(raw);
+        if (key == BackendKey::None && !PictureHidden()) return true;
         pending.pop_front();
-        ActOn(key);
+        if (key == BackendKey::None) {
+            ActUnderNotice(raw);
+        } else {
+            ActOn(key);
+        }
     }
 }
 

@@ -41,6 +41,7 @@ bool LoadTerminalStrings(std::string& error) {
     strings.Reverse = StringCapability("rev");
     strings.LineDrawingOn = StringCapability("smacs");
     strings.LineDrawingOff = StringCapability("rmacs");
+    strings.LineDrawingChars = StringCapability("acsc");
     strings.CursorHidden = StringCapability("civis");
     strings.CursorNormal = StringCapability("cnorm");
     strings.CursorVeryVisible = StringCapability("cvvis");

@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/narrow_glyph.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
@@ -27,13 +28,16 @@ void ClearTerminal() {
     Terminal.Column = 0;
 }
 
+// The notice of a terminal too small, or the exit question in its place, on its first row.
 void ShowSizeNotice() {
     ClearTerminal();
     // Short, so that it fits all but the smallest terminals.
-    std::string notice = "Tavelox needs " + std::to_string(kNeededColumns) + " x " +
-                         std::to_string(kNeededRows) + "; this terminal is " +
-                         std::to_string(Terminal.Columns) + " x " + std::to_string(Terminal.Rows) +
-                         ".";
+    std::string notice = Terminal.ExitAsked
+                             ? std::string(kExitQuestion) + " (Y/N)? "
+                             : "Tavelox needs " + std::to_string(kNeededColumns) + " x " +
+                                   std::to_string(kNeededRows) + "; this terminal is " +
+                                   std::to_string(Terminal.Columns) + " x " +
+                                   std::to_string(Terminal.Rows) + ".";
     // One column short of the edge, so that no terminal wraps or scrolls.
     notice.resize(
         std::min(notice.size(), static_cast<std::size_t>(std::max(Terminal.Columns - 1, 0))));
@@ -43,12 +47,13 @@ void ShowSizeNotice() {
     Terminal.NoticeShown = true;
 }
 
-// The terminal's line-drawing character for a VT100 line-drawing letter, or 0.
-char LineDrawingChar(char letter) {
-    if (Terminal.Strings.LineDrawingOn == nullptr) return 0;
-    chtype mapped = NCURSES_ACS(letter);
-    if ((mapped & A_ALTCHARSET) == 0) return 0;
-    return static_cast<char>(mapped & A_CHARTEXT);
+// What the terminal's line-drawing set has: only the letters its terminfo entry lists. curses'
+// own table fills the letters it does not list with guesses, which on some terminals draw a
+// different symbol (the board of squares as a newline sign).
+std::string_view LineDrawingChars() {
+    const TerminalStrings& strings = Terminal.Strings;
+    if (strings.LineDrawingOn == nullptr || strings.LineDrawingChars == nullptr) return {};
+    return strings.LineDrawingChars;
 }
 
 void SelectLineDrawing(int on) {
@@ -62,14 +67,13 @@ void EmitGlyph(std::uint8_t code) {
         EmitText(Cp437ToUtf8(std::string_view(reinterpret_cast<const char*>(&code), 1)));
         return;
     }
-    NarrowGlyph glyph = NarrowGlyphOf(code);
-    if (char drawn = glyph.LineDrawing != 0 ? LineDrawingChar(glyph.LineDrawing) : 0) {
+    NarrowCell cell = NarrowCellOf(code, LineDrawingChars());
+    if (cell.LineDrawing) {
         SelectLineDrawing(1);
-        EmitText(std::string_view(&drawn, 1));
-        return;
+    } else if (Terminal.Strings.LineDrawingOff != nullptr) {
+        SelectLineDrawing(0);
     }
-    if (Terminal.Strings.LineDrawingOff != nullptr) SelectLineDrawing(0);
-    EmitText(std::string_view(&glyph.Ascii, 1));
+    EmitText(std::string_view(&cell.Char, 1));
 }
 
 void DrawCell(int column, int row) {
@@ -112,6 +116,7 @@ void DrawChangedCells() {
     }
     Terminal.ShownValid = true;
     Terminal.NoticeShown = false;
+    Terminal.ExitAsked = false;  // the picture is back: nothing is asked on it
     MoveTo(std::min(ScreenCursorRow(), rows) - 1, ScreenCursorColumn() - 1);
     ApplyCursorLook(false);
 }
@@ -153,6 +158,18 @@ void Present() {
         ShowSizeNotice();
     }
     if (!FlushOutput()) HangUp();
+}
+
+bool PictureHidden() {
+    if (TerminalFits() && !Terminal.RepaintDue) return false;
+    Present();
+    return !TerminalFits();
+}
+
+void ShowExitQuestion(bool asked) {
+    Terminal.ExitAsked = asked;
+    Terminal.NoticeShown = false;
+    Present();
 }
 
 }  // namespace platform

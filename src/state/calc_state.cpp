@@ -33,4 +33,9 @@ double PopValue() {
     return top;
 }
 
+void ReportLineFailure() {
+    Calc.LineFailed = true;
+    platform::MarkReport();
+}
+
 }  // namespace state

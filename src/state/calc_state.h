@@ -74,6 +74,10 @@ struct CalcState {
     std::array<double, 6> FinancialRegisters{};  // 1..5: N, I, PV, PMT, FV; [0] unused
     DisplayFormatRecord DisplayFormat;
     bool ErrorFlag = false;
+    // A failure was reported while the current line ran (see ReportLineFailure). Unlike
+    // ErrorFlag it also counts the failures that do not stop a line; the batch run clears
+    // it before each line and reads it for its exit status.
+    bool LineFailed = false;
     std::int16_t BracketState = 0;  // 0 off, 1 "[" read, 2 summing
     WorksheetSettingsRecord WorksheetSettings;
     CashFlowListRecord CashFlows;
@@ -91,5 +95,9 @@ void PushValue(double x);
 // Takes the top value off. On an empty stack it writes "RPN Stack underflow: " at the
 // cursor, sets ErrorFlag and returns 0.0.
 double PopValue();
+// Called right after a failure's text and its line end are written: sets LineFailed and marks
+// that text in the transcript (platform::MarkReport), for a batch run to send it to standard
+// error. Nothing is written and the line goes on: stopping it is ErrorFlag's business.
+void ReportLineFailure();
 
 }  // namespace state

@@ -58,6 +58,8 @@ TEST_F(ShowInRadixOnScreen, DigitsRightJustifiedInTheWidth) {
         SCOPED_TRACE(testing::Message() << "top=" << c.top << " base=" << c.base);
         SetUp();
         EXPECT_EQ(Show(c.top, c.base), c.text);
+        // Only the refusal fails the line (and a batch run with it).
+        EXPECT_EQ(state::Calc.LineFailed, c.text == "data error");
     }
 }
 
@@ -75,6 +77,7 @@ TEST_F(ShowInRadixOnScreen, EmptyStack) {
     EXPECT_EQ(platform::WhereY(), 2);
     EXPECT_EQ(state::Calc.ValueStack.Depth, 0);
     EXPECT_FALSE(state::Calc.ErrorFlag);
+    EXPECT_FALSE(state::Calc.LineFailed);  // an answer, as {Empty} is
 }
 
 }  // namespace

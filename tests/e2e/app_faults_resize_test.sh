@@ -1,7 +1,7 @@
 # Sizes: the program starts at 80 x 24, 79 x 24, 80 x 23 and 1 x 1, gets keys while the
-# terminal may be too small to show anything, and is resized up and down a hundred times
-# with a pop-up screen open. It never crashes, and at 80 x 24 it ends on exactly the
-# picture it shows when the size never changes.
+# terminal may be too small to show anything (which change nothing there), and is resized
+# up and down a hundred times with a pop-up screen open. It never crashes, and at 80 x 24 it
+# ends on exactly the picture it shows when the size never changes.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/app_faults_lib.sh"
 
@@ -95,13 +95,35 @@ wait_raw_mode() {
     done
 }
 
-# start_resized SIZE SCREEN EXPECTED: from SIZE, the session with SCREEN open through the
-# resizes, ending on EXPECTED.
+# refused_so_far SIZE: the keys typed so far have reached the program at SIZE, too small for
+# the picture: Esc asks the exit question in place of the notice, which N brings back. At a
+# size too narrow for the question only a moment's wait can tell.
+refused_so_far() {
+    if [ "${1%x*}" -ge 26 ]; then
+        send Escape
+        wait_for "Exit from Tavelox (Y/N)?"
+        type_text "n"
+        wait_for "Tavelox needs 80 x 24"
+    else
+        sleep 0.3
+    fi
+}
+
+# start_resized SIZE SCREEN EXPECTED: from SIZE, the session typed with SCREEN opened; where
+# SIZE is too small to show it, those keys change nothing, and the session is typed again
+# once the terminal is 80 x 24. Then the resizes, ending on EXPECTED.
 start_resized() {
     start_recorded "${1%x*}" "${1#*x}"
     wait_raw_mode
     settle "$1" "$first_screen"
     session_keys "$2"
+    if [ "$1" != 80x24 ]; then
+        refused_so_far "$1"
+        tmux_ resize-window -t "$SESSION" -x 80 -y 24
+        settle 80x24 "$first_screen"
+        session_keys "$2"
+    fi
+    settle 80x24 "$3"
     resize_storm "$3"
     leave "$main_screen"
 }

@@ -42,10 +42,12 @@ send C-x
 expect_terminal_restored
 
 # Without Unicode: the line-drawing set (tmux shows its letters: l q k x) and stand-ins.
+# xterm-256color lists no arrows, board of squares or block (+ , h 0) among its line-drawing
+# characters, so those are stand-ins too; the two lighter shades are its checker board (a).
 start_recorded 80 24 LANG=C
 wait_for "Cursor: underline"
 expect_row 3 "    lqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqk"
-expect_row 15 "    x { V S + , aah0 e u 2             x"
+expect_row 15 "    x { V S > < aa## e u 2             x"
 screen_with_colours | sed -n 3p | grep -qF $'\x0e' || fail "row 3 is not drawn in the line-drawing set"
 send C-x
 expect_terminal_restored

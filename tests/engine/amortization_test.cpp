@@ -62,7 +62,7 @@ TEST_F(Amortization, RoundingEqualsTheEchoReadBack) {
         if (n % 2 == 1) x = -x;
         if (n % 1000 == 0) x = n % 2000 == 0 ? 0.0 : -0.0;
         double fast = 0, slow = 0;
-        ASSERT_TRUE(engine::RoundedInterest(schedule, x, fast));
+        ASSERT_TRUE(engine::RoundedAsShown(schedule, x, fast));
         ASSERT_TRUE(
             display::TextToReal(display::FormatFixed(x, schedule.Width, schedule.Decimals), slow));
         if (!SameDouble(fast, slow) && ++mismatches < 10) {
@@ -72,11 +72,11 @@ TEST_F(Amortization, RoundingEqualsTheEchoReadBack) {
     }
     EXPECT_EQ(mismatches, 0);
 
-    schedule.RoundInterest = false;
+    schedule.RoundAsShown = false;
     double kept = 0;
-    ASSERT_TRUE(engine::RoundedInterest(schedule, 1.0 / 3, kept));
+    ASSERT_TRUE(engine::RoundedAsShown(schedule, 1.0 / 3, kept));
     EXPECT_EQ(kept, 1.0 / 3);
-    EXPECT_FALSE(engine::RoundedInterest(schedule, INFINITY, kept));
+    EXPECT_FALSE(engine::RoundedAsShown(schedule, INFINITY, kept));
 }
 
 TEST_F(Amortization, PaymentsInAnyOrderAreThoseComputedForward) {

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Mortgage, LoanWords, ::testing::ValuesIn(kLoanCases), L
 
 class LoanDisplay : public EngineTest {};
 
-// The interest is rounded as the fixed echo would show it; in scientific display it is not.
+// PMT, PV and the interest are rounded as the fixed echo would show them; in scientific
+// display nothing is. With no decimals the payment shown, and so paid, is 600.
 TEST_F(LoanDisplay, InterestFollowsTheDisplayFormat) {
     Calc.FinancialRegisters = {0.0, 360, 6, 100000, -599.55, 0.0};
     Calc.WorksheetSettings.CF = 12;
@@ -140,7 +141,10 @@ TEST_F(LoanDisplay, InterestFollowsTheDisplayFormat) {
     RunLine("SCI 1 12 AMORT 1 BAL 360 BAL");
     ExpectStack({-1228.0052342223173, -5966.594765777682, 99900.44999999998, 0.5275238306281835});
     RunLine("CLST 12 FIX 1 12 AMORT 360 BAL");
-    ExpectStack({-1228.6, -5966.0, -11.000000000824002});
+    ExpectStack({-1236.0, -5964.0, -456.0});
+    Calc.FinancialRegisters[state::kPV] = 100000.004;
+    RunLine("CLST 12.2 FIX 0 BAL SCI 0 BAL");
+    ExpectStack({100000.0, 100000.004});
 }
 
 }  // namespace

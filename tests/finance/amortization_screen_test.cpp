@@ -5,6 +5,7 @@
 // schedule's computation, so the screen and the words agree to the cent.
 #include "finance/amortization_screen.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,96 @@ TEST_F(Schedule, TheMortgageOpensOnItsFirstYear) {
     EXPECT_EQ(ValueAt(16, 0), Money(Top("1 12 AMORT")));
     EXPECT_EQ(ValueAt(16, 1), Money(Top("1 12 AMORT", 1)));
     EXPECT_EQ(ValueAt(16, 2), Money(Top("12 BAL")));
+}
+
+// Cents of a figure as the table or the totals line shows it.
+long long Cents(const std::string& text) {
+    return std::llround(std::stod(text) * 100);
+}
+
+// One page of the schedule after `pages` PgDn, from a fresh opening on the registers set.
+struct Page {
+    std::vector<std::string> Rows;  // the table's rows and the totals line
+    std::int32_t TopPayment = 0;
+};
+Page PageAfter(int pages) {
+    for (int i = 0; i < pages; ++i) sc::AddKey(sc::kPgDn);
+    try {
+        finance::ShowAmortizationSchedule();
+    } catch (const sc::ScriptExhausted&) {
+    }
+    Page page;
+    for (int row = 3; row <= 16; ++row) page.Rows.push_back(Trimmed(row));
+    page.TopPayment = std::stoi(kWindow.Span(3, 1, 9));
+    return page;
+}
+
+// A PMT solved in the worksheet (-599.5505...) is paid as shown, -599.55: the schedule is the
+// one of the typed payment, figure for figure, and its rows add up to the cent.
+TEST_F(Schedule, ASolvedPaymentIsPaidAsTheEchoShowsIt) {
+    Calc.FinancialRegisters[state::kPMT] = 0;
+    Calc.WorksheetSettings.WorksheetField = 10;  // the PMT label
+    sc::AddKeys({sc::kEnter, sc::kEsc});
+    finance::RunWorksheet();
+    const double solved = Calc.FinancialRegisters[state::kPMT];
+    ASSERT_NEAR(solved, -599.5505, 0.0001);
+    ASSERT_NE(solved, -599.55);
+    ui::ResetWindows();
+
+    RunUntilKeysRunOut();
+    EXPECT_EQ(Trimmed(12), "       10          -495.43          -104.12         98981.80");
+    EXPECT_EQ(Trimmed(11), "        9          -495.95          -103.60         99085.92");
+    EXPECT_EQ(Trimmed(16), "   Year 1         -5966.60         -1228.00         98772.00");
+    EXPECT_EQ(Money(Top("12 BAL")), Money(98772.00));
+    EXPECT_EQ(Money(Top("1 12 AMORT", 1)), Money(-1228.00));
+
+    std::vector<long long> balance(361), principal(361), interest(361);
+    struct Totals {
+        long long Interest = 0, Principal = 0, Balance = 0;
+    };
+    std::vector<Totals> years(31);
+    balance[0] = Cents(Money(Calc.FinancialRegisters[state::kPV]));
+    for (int pages = 0; pages <= 30; ++pages) {  // the last ones reach payment 360
+        SCOPED_TRACE(pages);
+        SetUp();
+        Calc.FinancialRegisters[state::kPMT] = -599.55;
+        const Page typed = PageAfter(pages);
+        SetUp();
+        Calc.FinancialRegisters[state::kPMT] = solved;
+        const Page page = PageAfter(pages);
+        EXPECT_EQ(page.Rows, typed.Rows);
+        for (int i = 0; i < 12; ++i) {
+            std::int32_t j = page.TopPayment + i;
+            ASSERT_EQ(std::stoi(kWindow.Span(3 + i, 1, 9)), j);
+            interest[j] = Cents(ValueAt(3 + i, 0));
+            principal[j] = Cents(ValueAt(3 + i, 1));
+            balance[j] = Cents(ValueAt(3 + i, 2));
+        }
+        // The year on view: its totals, and AMORT and BAL of the same payments.
+        int year = std::stoi(kWindow.Span(16, 8, 9));  // "Year N"
+        std::string range = std::to_string(12 * year - 11) + " " + std::to_string(12 * year);
+        EXPECT_EQ(ValueAt(16, 0), Money(Top(range + " AMORT")));
+        EXPECT_EQ(ValueAt(16, 1), Money(Top(range + " AMORT", 1)));
+        EXPECT_EQ(ValueAt(16, 2), Money(Top(std::to_string(12 * year) + " BAL")));
+        years[static_cast<std::size_t>(year)] = {Cents(ValueAt(16, 0)), Cents(ValueAt(16, 1)),
+                                                 Cents(ValueAt(16, 2))};
+    }
+    for (int year = 1; year <= 30; ++year) {
+        SCOPED_TRACE(year);
+        Totals rows;
+        for (std::int32_t j = 12 * year - 11; j <= 12 * year; ++j) {
+            rows.Interest += interest[j];
+            rows.Principal += principal[j];
+        }
+        EXPECT_EQ(years[year].Interest, rows.Interest);
+        EXPECT_EQ(years[year].Principal, rows.Principal);
+        EXPECT_EQ(years[year].Balance, balance[12 * year]);
+    }
+    for (std::int32_t j = 1; j <= 360; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(balance[j], balance[j - 1] + principal[j]);
+        EXPECT_EQ(interest[j] + principal[j], -59955);
+    }
 }
 
 TEST_F(Schedule, KeysMoveOverEveryPaymentAndTheYearFollows) {
@@ -240,6 +331,7 @@ TEST_F(Schedule, RegistersThatMakeNoScheduleSayWhyInOneLine) {
         {0, -599.55, 12, "N is not a whole number from 1 to 9999"},
         {10000, -599.55, 12, "N is not a whole number from 1 to 9999"},
         {360, 0, 12, "PMT is 0: there are no payments"},
+        {360, -0.004, 12, "PMT is 0: there are no payments"},  // as shown
         {360, -599.55, 0, "I, CF and PF give no finite periodic rate"},
         {360, -599.55, -12, "PF is below 1: there are no years to show"},
     };

@@ -136,8 +136,9 @@ TEST_F(Elementary, NegativeBaseWithoutASmallWholeExponentIsRefusedOnALineOfItsOw
         EXPECT_EQ(testing_support::RowTrimmed(1), "*** power: invalid arguments ***");
         EXPECT_EQ(platform::WhereX(), 1);
         EXPECT_EQ(platform::WhereY(), 2);
-        // The 0.0 is an ordinary result: the line goes on.
+        // The 0.0 is an ordinary result: the line goes on, though it has failed.
         EXPECT_FALSE(state::Calc.ErrorFlag);
+        EXPECT_TRUE(state::Calc.LineFailed);
     }
 }
 

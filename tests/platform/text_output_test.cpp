@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/scripted_backend.h"
@@ -81,41 +82,47 @@ TEST_F(TextOutput, BackgroundIsKeptModuloEight) {
 }
 
 // A transcript takes all of the output, unwrapped, and leaves the screen and cursor alone;
-// the bell is noted in it and still rings.
+// the bell still rings but leaves nothing in it, and report marks note where they were made.
 TEST_F(TextOutput, TranscriptTakesTheOutputInPlaceOfTheScreen) {
     platform::GotoXY(2, 2);
     const platform::ScreenBuffer before = platform::ScreenMemory;
-    std::string transcript = "kept ";
+    platform::Transcript transcript{"kept ", {}};
     platform::SetTranscript(&transcript);
     platform::WriteText("longer than five");
     platform::WriteLineEnd();
+    platform::MarkReport();
     platform::WriteChar('x');
     platform::WriteChar(13);
     platform::WriteChar(10);
     platform::WriteText("a\rb\ac");
     platform::Beep();
     platform::SetTranscript(nullptr);
-    EXPECT_EQ(transcript, "kept longer than five\nx\nab\ac\a");
+    EXPECT_EQ(transcript.Text, "kept longer than five\nx\nabc");
+    EXPECT_EQ(transcript.Reports, std::vector<std::size_t>{22});
     EXPECT_EQ(platform::scripted::BeepCount(), 2);
     EXPECT_EQ(platform::ScreenMemory, before);
     EXPECT_EQ(platform::WhereX(), 2);
     EXPECT_EQ(platform::WhereY(), 2);
 
     platform::WriteText("ab");  // the screen again
+    platform::MarkReport();     // nothing to mark
     EXPECT_EQ(RowSpan(6, 11, 15), " ab  ");
-    EXPECT_EQ(transcript, "kept longer than five\nx\nab\ac\a");
+    EXPECT_EQ(transcript.Text, "kept longer than five\nx\nabc");
+    EXPECT_EQ(transcript.Reports.size(), 1U);
 }
 
 // An output copy records what a transcript would, and the screen is written as ever.
 TEST_F(TextOutput, OutputCopyRecordsWhatTheScreenShows) {
-    std::string copy;
+    platform::Transcript copy;
     platform::SetOutputCopy(&copy);
     platform::WriteText("abcdefg");
     platform::WriteLineEnd();
+    platform::MarkReport();
     platform::WriteText("h\ai");
     platform::SetOutputCopy(nullptr);
     platform::WriteText("j");
-    EXPECT_EQ(copy, "abcdefg\nh\ai");
+    EXPECT_EQ(copy.Text, "abcdefg\nhi");
+    EXPECT_EQ(copy.Reports, std::vector<std::size_t>{8});
     EXPECT_EQ(RowSpan(5, 11, 15), "abcde");
     EXPECT_EQ(RowSpan(6, 11, 15), "fg   ");
     EXPECT_EQ(RowSpan(7, 11, 15), "hij  ");
