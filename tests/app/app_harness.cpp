@@ -17,14 +17,20 @@ namespace {
 
 // One temporary folder per test program, removed when it ends; each reset gets a fresh
 // folder below it.
+// The path is never destroyed: the exit handler that removes the folder runs after the
+// destructors of function statics constructed later, and must not read a destroyed object.
 const std::filesystem::path& TemporaryRoot() {
-    static const std::filesystem::path root = [] {
+    static const std::filesystem::path* const root = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "tvx-app-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        std::atexit([] { std::filesystem::remove_all(TemporaryRoot()); });
-        return std::filesystem::path(pattern);
+        auto* path = new std::filesystem::path(pattern);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*root, ignored);
+        });
+        return path;
     }();
-    return root;
+    return *root;
 }
 
 }  // namespace
