@@ -1,4 +1,5 @@
-// The cost of turning one value into text: the scientific echo and the fixed display.
+// The cost of turning one value into text: the scientific echo and the fixed display; and
+// of RND, which makes the echo's text and reads it back.
 #include <benchmark/benchmark.h>
 
 #include "display/number_format.h"
@@ -22,5 +23,14 @@ void BM_FormatFixed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatFixed);
+
+void BM_ShownValue(benchmark::State& state) {
+    double x = 1234.5678, shown = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(display::ShownValue(x, shown));
+    }
+}
+BENCHMARK(BM_ShownValue);
 
 }  // namespace

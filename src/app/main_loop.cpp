@@ -20,9 +20,11 @@
 #include "engine/interpreter.h"
 #include "engine/undo.h"
 #include "finance/amortization_screen.h"
+#include "finance/bond_worksheet.h"
 #include "finance/cash_flow_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
+#include "platform/screen_region.h"
 #include "platform/size_notice.h"
 #include "state/calc_state.h"
 #include "state/undo_history.h"
@@ -40,6 +42,10 @@ namespace {
 constexpr const char* kBannerTitle = "Tavelox Version " TAVELOX_VERSION;
 constexpr const char* kBannerKeys =
     "F1 words F2 stack F3 TVM F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit";
+// The right end of the first banner line says when angles are in degrees: the trigonometric
+// words give other answers then, and the mode outlives the run.
+constexpr int kAngleMarkColumn = 78, kAngleMarkRow = 1;
+constexpr std::uint8_t kAngleMarkAttribute = 0x0E;  // yellow on black, as the notices
 
 constexpr std::uint8_t kBlue = 1, kYellow = 14, kWhite = 15;
 constexpr ui::BorderStyle kSingleLine = 1, kNoBorder = 3;
@@ -53,6 +59,7 @@ enum class KeyAction {
     kCashFlows,
     kSchedule,
     kTape,
+    kBonds,
     kExitQuestion,
     kEmptyLine,
     kRecallLine,
@@ -68,12 +75,13 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 10> kKeyRules{{
+constexpr std::array<KeyRule, 11> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
     {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
     {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 6, KeyAction::kBonds},
     {KeyTest::kExtendedScan, platform::kScanF1 + 8, KeyAction::kTape},
     {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
@@ -97,6 +105,14 @@ void BackToColumnOne() {
     toolkit::ToolkitGotoXY(1, toolkit::ToolkitWhereY());
 }
 
+// Drawn straight into screen memory, outside every window, after each pass: no window ever
+// covers it while the mode changes, so what a window saves and restores there is current.
+void ShowAngleMark() {
+    const bool degrees = state::Calc.AngleMode == state::AngleUnit::kDegrees;
+    platform::PutText(kAngleMarkColumn, kAngleMarkRow, degrees ? "DEG" : "   ",
+                      kAngleMarkAttribute);
+}
+
 void WritePrompt() {
     platform::WriteText(std::to_string(state::Calc.ValueStack.Depth));
     platform::WriteText(">");
@@ -116,40 +132,27 @@ void EditAndProcessLine() {
     KeepOnTape(typed, shown, state::Calc.LineFailed);
 }
 
-// F3. A pending copy first stores the value computed meanwhile into the register whose
-// number lies under it, then the worksheet reopens on that register's field. The copy and
-// the visit are one undo step.
-void RunWorksheetVisit() {
+// A worksheet visit from the prompt. A pending copy first stores the value computed meanwhile
+// into the field whose number lies under it, then the worksheet reopens on that field. The
+// copy and the visit are one undo step.
+void RunVisit(bool& pendingCopy, void (*storeCopy)(), void (*runWorksheet)()) {
     state::UndoableState before = state::UndoablePart(state::Calc);
-    state::WorksheetSettingsRecord& settings = state::Calc.WorksheetSettings;
-    if (settings.PendingCopy) {
-        settings.PendingCopy = false;
-        state::Calc.CommandLine = "SWAP F!";
-        platform::WriteLineEnd();
-        engine::EvaluateLine();
+    if (pendingCopy) {
+        pendingCopy = false;
+        storeCopy();
     }
-    finance::RunWorksheet();
+    runWorksheet();
     ui::CloseWindow();
     ui::NormalCursor();
     BackToColumnOne();
     engine::RecordUndoStep(before);
 }
 
-// F4. A pending copy first stores the value computed meanwhile into the cash-flow field whose
-// number lies under it, then the cash-flow worksheet reopens on that field. The copy and the
-// visit are one undo step.
-void RunCashFlowVisit() {
-    state::UndoableState before = state::UndoablePart(state::Calc);
-    state::CashFlowScreenRecord& screen = state::Calc.CashFlowScreen;
-    if (screen.PendingCopy) {
-        screen.PendingCopy = false;
-        finance::StoreCashFlowCopy();
-    }
-    finance::RunCashFlowWorksheet();
-    ui::CloseWindow();
-    ui::NormalCursor();
-    BackToColumnOne();
-    engine::RecordUndoStep(before);
+// F3 carries its copy as a line: the register's number lies under the value.
+void StoreRegisterCopy() {
+    state::Calc.CommandLine = "SWAP F!";
+    platform::WriteLineEnd();
+    engine::EvaluateLine();
 }
 
 // F5: the schedule closes its own window.
@@ -193,16 +196,22 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             BackToColumnOne();
             break;
         case KeyAction::kWorksheet:
-            RunWorksheetVisit();
+            RunVisit(state::Calc.WorksheetSettings.PendingCopy, StoreRegisterCopy,
+                     finance::RunWorksheet);
             break;
         case KeyAction::kCashFlows:
-            RunCashFlowVisit();
+            RunVisit(state::Calc.CashFlowScreen.PendingCopy, finance::StoreCashFlowCopy,
+                     finance::RunCashFlowWorksheet);
             break;
         case KeyAction::kSchedule:
             RunScheduleVisit();
             break;
         case KeyAction::kTape:
             RunTapeVisit();
+            break;
+        case KeyAction::kBonds:
+            RunVisit(state::Calc.Bond.PendingCopy, finance::StoreBondCopy,
+                     finance::RunBondWorksheet);
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();
@@ -241,6 +250,7 @@ bool RunPass() {
         platform::Beep();
         BackToColumnOne();
     }
+    ShowAngleMark();
     SaveMemory();
     return quitRequested;
 }
@@ -253,6 +263,7 @@ void MainLoop() {
     // The first echo shows the top value; the line kept from the last run stays the one
     // that Up recalls.
     engine::EchoTop();
+    ShowAngleMark();
 
     while (!RunPass()) {
     }

@@ -1,5 +1,6 @@
 // The stack and register window: a 52 x 11 interior over the command area. The stack takes
-// columns 1..24, oldest value on row 2; the register column starts at 25 with its divider,
+// columns 1..24, oldest value on row 2, "DEG" at the end of its heading while angles are in
+// degrees; the register column starts at 25 with its divider,
 // and register k stands on row k + 2 with its value from column 29.
 //
 // A value gets at most 23 columns on either side: 24 would already reach the register
@@ -29,6 +30,8 @@ constexpr ui::BorderStyle kSingleLine = 1;
 constexpr std::uint8_t kRegisterColumn = 25;
 constexpr std::uint8_t kMaxValueWidth = 23;
 constexpr std::string_view kEmptyMarker = "{Empty}";
+// The angle mode stands on the heading row, right-aligned with the widest values.
+constexpr std::uint8_t kAngleColumn = kMaxValueWidth - 2;
 
 std::uint8_t FittedWidth() {
     return std::min(state::Calc.DisplayFormat.Width, kMaxValueWidth);
@@ -48,6 +51,10 @@ void WriteStackColumn() {
     const state::ValueStackRecord& stack = state::Calc.ValueStack;
     toolkit::ToolkitGotoXY(2, 1);
     platform::WriteText("Stack");
+    if (state::Calc.AngleMode == state::AngleUnit::kDegrees) {
+        toolkit::ToolkitGotoXY(kAngleColumn, 1);
+        platform::WriteText("DEG");
+    }
     platform::WriteLineEnd();
     if (stack.Depth == 0) {
         int pad = FittedWidth() - static_cast<int>(kEmptyMarker.size());

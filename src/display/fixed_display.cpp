@@ -60,14 +60,14 @@ void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals) {
     platform::WriteText(FormatFixed(x, width, decimals));
 }
 
-std::string ValueText(double x) {
+std::string EchoText(double x) {
     const state::DisplayFormatRecord& format = state::Calc.DisplayFormat;
     if (format.FixedMode) return FormatFixed(x, format.Width, format.Decimals);
     return RealToText(x, kEchoWidth, -1);
 }
 
 void WriteValue(double x) {
-    platform::WriteText(ValueText(x));
+    platform::WriteText(EchoText(x));
 }
 
 }  // namespace display

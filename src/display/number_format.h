@@ -22,10 +22,15 @@ bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& sho
 // FormatFixed at the cursor, no line end.
 void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals);
 // x in the current display format: FormatFixed with Width and Decimals in fixed mode, else
-// the 23-character scientific text; the echo shows this text.
-std::string ValueText(double x);
-// ValueText at the cursor, no line end.
+// the 23-character scientific text.
+std::string EchoText(double x);
+// EchoText at the cursor, no line end.
 void WriteValue(double x);
+// The value EchoText shows for x, read back from the text: x rounded to the decimals of
+// FIX, or to the significant digits of the scientific form (in SCI, and in FIX for a value
+// the fixed form does not fit). A zero comes back positive. False, `out` left alone, when
+// the rounding carries past the largest double.
+bool ShownValue(double x, double& out);
 // Decimal digits of n, "-" in front when negative, right-justified in min(width, 11).
 std::string IntToText(std::int16_t n, std::uint8_t width);
 

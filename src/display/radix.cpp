@@ -1,4 +1,4 @@
-// The top of the stack in hexadecimal or binary. The digits are produced right to left in a
+// The top of the stack in hexadecimal, octal or binary. The digits are produced right to left in a
 // 32-place buffer (enough for 4294967295 in binary), the last place starting as "0" so that
 // a zero top still shows one digit.
 #include "display/radix.h"
@@ -41,7 +41,7 @@ void ShowInRadix(double base) {
     }
     std::string places(kRadixPlaces - 1, ' ');
     places += '0';
-    // The place count bounds the loop whatever the base; for 2 and 16 it is never reached.
+    // The place count bounds the loop whatever the base; for 2, 8 and 16 it is never reached.
     for (int p = kRadixPlaces - 1; v > 0.0 && p >= 0; --p) {
         double q = state::Int(v / base);
         double r = v - q * base;

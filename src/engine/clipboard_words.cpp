@@ -14,7 +14,7 @@ namespace engine {
 void CopyTop() {
     if (!StackHoldsAValue()) return;
     const state::ValueStackRecord& stack = state::Calc.ValueStack;
-    std::string text = display::ValueText(stack.Slots[static_cast<std::size_t>(stack.Depth)]);
+    std::string text = display::EchoText(stack.Slots[static_cast<std::size_t>(stack.Depth)]);
     platform::WriteText(text);
     platform::WriteLineEnd();
     platform::CopyToClipboard(text);

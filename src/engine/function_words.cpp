@@ -1,11 +1,12 @@
 // The function words: power, trigonometry, exponential and logarithms, the parts of a
 // number, square and root, sign and modulo. For a b, b is on top and is popped first. A
 // result that is not a finite double fails with "Data error: " and puts the operands back
-// (word_results.h).
+// (word_results.h). The trigonometric words take and give radians or, after DEG, degrees.
 #include <cmath>
 
 #include "engine/word_results.h"
 #include "engine/words.h"
+#include "numeric/degrees.h"
 #include "numeric/elementary.h"
 #include "state/calc_state.h"
 #include "state/rounding.h"
@@ -40,6 +41,10 @@ double NaturalLogOf(double x) {
     return std::log(x);
 }
 
+bool InDegrees() {
+    return state::Calc.AngleMode == state::AngleUnit::kDegrees;
+}
+
 }  // namespace
 
 void RaiseToPower() {
@@ -49,23 +54,40 @@ void RaiseToPower() {
     PushResult(numeric::Power(a, b), a, b);
 }
 
+// SIN, COS and ATAN push a result even after an empty stack, of the stand-in 0, in either
+// mode alike.
 void Sine() {
-    state::PushValue(std::sin(state::PopValue()));
+    double x = state::PopValue();
+    state::PushValue(InDegrees() ? numeric::SinDegrees(x) : std::sin(x));
 }
 void Cosine() {
-    state::PushValue(std::cos(state::PopValue()));
+    double x = state::PopValue();
+    state::PushValue(InDegrees() ? numeric::CosDegrees(x) : std::cos(x));
 }
 void Tangent() {
-    PushCheckedFunction(numeric::Tan);
+    if (InDegrees()) {
+        PushIfDefined(numeric::TanDegrees);
+    } else {
+        PushCheckedFunction(numeric::Tan);
+    }
 }
 void ArcSine() {
-    PushCheckedFunction(numeric::ArcSin);
+    if (InDegrees()) {
+        PushIfDefined(numeric::ArcSinDegrees);
+    } else {
+        PushCheckedFunction(numeric::ArcSin);
+    }
 }
 void ArcCosine() {
-    PushCheckedFunction(numeric::ArcCos);
+    if (InDegrees()) {
+        PushIfDefined(numeric::ArcCosDegrees);
+    } else {
+        PushCheckedFunction(numeric::ArcCos);
+    }
 }
 void ArcTangent() {
-    state::PushValue(std::atan(state::PopValue()));
+    double x = state::PopValue();
+    state::PushValue(InDegrees() ? numeric::ArcTanDegrees(x) : std::atan(x));
 }
 
 void Exponential() {

@@ -1,4 +1,4 @@
-// The whole-line commands HEX, BIN, DOW and CLS. They show something or clear the window and
+// The whole-line commands HEX, OCT, BIN, DOW and CLS. They show something or clear the window and
 // leave the stack alone; none is an undo step.
 #include <array>
 #include <cmath>
@@ -22,6 +22,10 @@ constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesd
 
 void ShowHex() {
     display::ShowInRadix(16.0);
+}
+
+void ShowOct() {
+    display::ShowInRadix(8.0);
 }
 
 void ShowBin() {

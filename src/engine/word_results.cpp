@@ -39,6 +39,26 @@ void PushResult(double result, double a, double b) {
     }
 }
 
+void PushIfDefined(bool (*function)(double x, double& result)) {
+    double x = 0.0, result = 0.0;
+    if (!PopOperand(x)) return;
+    if (function(x, result)) {
+        state::PushValue(result);
+    } else {
+        Refuse(x);
+    }
+}
+
+void PushIfDefined(bool (*function)(double a, double b, double& result)) {
+    double a = 0.0, b = 0.0, result = 0.0;
+    if (!PopOperands(a, b)) return;
+    if (function(a, b, result)) {
+        state::PushValue(result);
+    } else {
+        Refuse(a, b);
+    }
+}
+
 bool PopOperand(double& x) {
     x = state::PopValue();
     if (!state::Calc.ErrorFlag) return true;
@@ -53,6 +73,23 @@ bool PopOperands(double& a, double& b) {
     state::PushValue(a);
     state::PushValue(b);
     return false;
+}
+
+bool PopOperandList(std::span<double> operands) {
+    for (std::size_t k = operands.size(); k > 0; --k) {
+        operands[k - 1] = state::PopValue();
+        if (state::Calc.ErrorFlag) {
+            // One report of the underflow; the stand-in goes back as PopOperand puts it back.
+            for (std::size_t j = k - 1; j < operands.size(); ++j) state::PushValue(operands[j]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RefuseList(std::span<const double> operands, std::string_view message) {
+    for (double x : operands) state::PushValue(x);
+    FailWord(message);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // operands go back as they were popped, so the stack looks as it did before the word.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -19,10 +20,24 @@ void Refuse(double a, double b, std::string_view message = kDataError);
 void PushResult(double result, double x);
 void PushResult(double result, double a, double b);
 
+// Pops the operand and pushes function(operand, result); when the function gives false the
+// operand goes back and the word fails with "Data error: ". A missing operand fails as
+// PopOperand does, the function not called.
+void PushIfDefined(bool (*function)(double x, double& result));
+
+// The same for two operands, a b with b on top: both go back when the function gives false.
+void PushIfDefined(bool (*function)(double a, double b, double& result));
+
 // Pops the operand; false, with the stand-in value back on the stack, when the stack was
 // empty, so that a word with a missing operand stores nothing.
 bool PopOperand(double& x);
 // Pops b, then a; false, with both back on the stack in their order, when one was missing.
 bool PopOperands(double& a, double& b);
+// Pops as many operands as `operands` holds, the last from the top; false when one was
+// missing, after one underflow report, with the stand-in value and the operands above it back
+// on the stack in their order.
+bool PopOperandList(std::span<double> operands);
+// Pushes the operands back in their order and fails with `message`.
+void RefuseList(std::span<const double> operands, std::string_view message = kDataError);
 
 }  // namespace engine

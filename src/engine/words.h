@@ -56,6 +56,29 @@ void AbsoluteValue();
 void ChangeSign();
 void Modulo();
 
+// Angles, counting, hyperbolic functions and rounding: DEG RAD FACT NCR NPR SINH COSH TANH
+// ASINH ACOSH ATANH RND
+void DegreesMode();
+void RadiansMode();
+void Factorial();
+void Combinations();
+void Permutations();
+void HyperbolicSine();
+void HyperbolicCosine();
+void HyperbolicTangent();
+void HyperbolicArcSine();
+void HyperbolicArcCosine();
+void HyperbolicArcTangent();
+void RoundAsShown();
+
+// Bits of whole numbers from 0 to 4294967295: AND OR XOR NOT SHL SHR
+void BitwiseAnd();
+void BitwiseOr();
+void BitwiseXor();
+void BitwiseNot();
+void ShiftLeft();
+void ShiftRight();
+
 // Clock and calendar: HMS HR JDN DATE
 void ToHms();
 void ToHours();
@@ -71,13 +94,36 @@ void NetPresentValueWord();
 void NetFutureValueWord();
 void InternalRateWord();
 
+// Day counts and bonds: DDAYS D360 BPRICE BYIELD BDUR BRV BFREQ BACT B360. The bond words
+// take settle maturity coupon and the yield or the price, and use RV, M and the basis kept in
+// state::Calc.Bond.
+void ActualDaysWord();
+void Days360Word();
+void BondPriceWord();
+void BondYieldWord();
+void BondDurationWord();
+void SetBondRedemption();
+void SetBondFrequency();
+void SetBondActual();
+void SetBond360();
+
+// Rates and percentages: EFF NOM CEFF %CH %T MIRR
+void EffectiveRateWord();
+void NominalRateWord();
+void ContinuousRateWord();
+void PercentChangeWord();
+void PercentOfTotalWord();
+void ModifiedInternalRateWord();
+
 // The loan in the financial registers: AMORT BAL
 void Amortize();
 void LoanBalance();
 
-// Whole-line commands: HEX BIN DOW CLS COPY UNDO (UNDO is UndoLastStep in engine/undo.h).
+// Whole-line commands: HEX OCT BIN DOW CLS COPY UNDO (UNDO is UndoLastStep in
+// engine/undo.h).
 // Each writes its answer and a line end; CLS clears the window and echoes the top.
 void ShowHex();
+void ShowOct();
 void ShowBin();
 void ShowDayOfWeek();
 void ClearScreen();

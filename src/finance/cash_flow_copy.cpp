@@ -1,13 +1,10 @@
-// The way back from the calculator to a cash-flow field. The value and the field's number are
-// taken off the stack together, as "SWAP F!" takes a register's, so the stack is as it was
-// before F4 left the field; a refusal leaves both where they are.
+// The way back from the calculator to a cash-flow field: the number F4 pushed names the field,
+// and a count must be a whole number from 1 to the largest count.
 #include <cstdint>
 
-#include "engine/interpreter.h"
-#include "engine/word_results.h"
 #include "finance/cash_flow_items.h"
 #include "finance/cash_flow_worksheet.h"
-#include "platform/platform.h"
+#include "finance/detour_copy.h"
 #include "state/calc_state.h"
 #include "state/rounding.h"
 
@@ -36,21 +33,12 @@ bool Store(int item, double value) {
 }  // namespace
 
 void StoreCashFlowCopy() {
-    platform::WriteLineEnd();
-    state::ValueStackRecord& stack = Calc.ValueStack;
-    if (stack.Depth >= 2) {
-        double value = stack.Slots[static_cast<std::size_t>(stack.Depth)];
-        int item = FieldForNumber(stack.Slots[static_cast<std::size_t>(stack.Depth - 1)]);
-        if (item >= 0 && Store(item, value)) {
-            stack.Depth = static_cast<std::int16_t>(stack.Depth - 2);
-            Calc.CashFlowScreen.Item = static_cast<std::int16_t>(item);
-            engine::EchoTop();
-            return;
-        }
-    }
-    platform::WriteText(engine::kDataError);
-    platform::WriteLineEnd();
-    platform::Beep();
+    CarryDetourCopy([](double number, double value) {
+        int item = FieldForNumber(number);
+        if (item < 0 || !Store(item, value)) return false;
+        Calc.CashFlowScreen.Item = static_cast<std::int16_t>(item);
+        return true;
+    });
 }
 
 }  // namespace finance

@@ -40,7 +40,7 @@ void CloseField() {
 // The field's text runs from `column` to `lastColumn` at the most; with F3 it returns at once,
 // with the cursor shown and the edit colours still in force.
 void EditValue(int column, int row, int lastColumn, double& target, ui::FieldResult& result,
-               bool stopAtF3) {
+               bool stopAtF3, int decimals = -1) {
     const auto& format = Calc.DisplayFormat;
     int longest = std::min(kMaxFieldLength, lastColumn - column + 1);
     auto length = static_cast<std::uint8_t>(
@@ -49,10 +49,12 @@ void EditValue(int column, int row, int lastColumn, double& target, ui::FieldRes
     EraseValueArea(column, row, lastColumn);
     OpenField(column, row, result);
     double value = target;
-    ui::RealField(value, "", 0.0, 0.0, length, format.Decimals, result);
+    auto shown =
+        decimals < 0 ? format.Decimals : static_cast<std::uint8_t>(std::min(decimals, 255));
+    ui::RealField(value, "", 0.0, 0.0, length, shown, result);
     if (!ui::Discarded(result)) target = value;
     if (stopAtF3 && result == ui::FieldResult::kF3) return;
-    ShowFixedValue(column, row, target, lastColumn);
+    ShowFixedValue(column, row, target, lastColumn, decimals);
     CloseField();
 }
 
@@ -63,8 +65,9 @@ void EditRegisterField(int column, int row, double& reg, ui::FieldResult& result
     if (result == ui::FieldResult::kF3) Calc.WorksheetSettings.PendingCopy = true;
 }
 
-void EditRealValue(int column, int row, int lastColumn, double& value, ui::FieldResult& result) {
-    EditValue(column, row, lastColumn, value, result, false);
+void EditRealValue(int column, int row, int lastColumn, double& value, ui::FieldResult& result,
+                   int decimals) {
+    EditValue(column, row, lastColumn, value, result, false, decimals);
 }
 
 void EditFrequencyField(int column, int row, std::int16_t& value, ui::FieldResult& result) {

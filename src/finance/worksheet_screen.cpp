@@ -30,16 +30,20 @@ double Register(int k) {
     return Calc.FinancialRegisters[static_cast<std::size_t>(k)];
 }
 
-// A width above the columns left would run past the area's right edge.
-std::string FixedText(double x, int columns) {
+// A width above the columns left would run past the area's right edge. Decimals below 0 are
+// the display's.
+std::string FixedText(double x, int columns, int decimals = -1) {
     auto width = static_cast<std::uint8_t>(std::min<int>(Calc.DisplayFormat.Width, columns));
-    return display::FormatFixed(x, width, Calc.DisplayFormat.Decimals);
+    auto shown = decimals < 0 ? Calc.DisplayFormat.Decimals
+                              : static_cast<std::uint8_t>(std::min(decimals, 255));
+    return display::FormatFixed(x, width, shown);
 }
 
-// The scientific form is written 21 wide (13 digits) instead of the echo's 23.
-std::string DisplayText(double x) {
-    if (Calc.DisplayFormat.FixedMode) return FixedText(x, kValueColumns);
-    return display::RealToText(x, kValueColumns, -1);
+// The scientific form is written as wide as the area (21 columns, 13 digits, for a register)
+// instead of the echo's 23.
+std::string DisplayText(double x, int columns) {
+    if (Calc.DisplayFormat.FixedMode) return FixedText(x, columns);
+    return display::RealToText(x, static_cast<std::int16_t>(columns), -1);
 }
 
 // `text` in the current colours at (column, row), and nothing after it up to `lastColumn`.
@@ -81,12 +85,12 @@ void ShowRegisters() {
     ui::RestoreColours();
 }
 
-void ShowValue(int column, int row, double x) {
-    WriteValueText(column, row, DisplayText(x), kWindowColumns);
+void ShowValue(int column, int row, double x, int lastColumn) {
+    WriteValueText(column, row, DisplayText(x, lastColumn - column + 1), lastColumn);
 }
 
-void ShowFixedValue(int column, int row, double x, int lastColumn) {
-    WriteValueText(column, row, FixedText(x, lastColumn - column + 1), lastColumn);
+void ShowFixedValue(int column, int row, double x, int lastColumn, int decimals) {
+    WriteValueText(column, row, FixedText(x, lastColumn - column + 1, decimals), lastColumn);
 }
 
 void EraseValueArea(int column, int row, int lastColumn) {

@@ -44,14 +44,16 @@ void ShowItemNormal(int column, int row, std::string_view text);
 // The five register values in the display format, white on blue, each kept inside the window.
 void ShowRegisters();
 // x at (column, row) in the current colours in the display format, as ShowRegisters writes a
-// register, with the rest of the row blanked.
-void ShowValue(int column, int row, double x);
+// register, with the rest of the row up to `lastColumn` blanked.
+void ShowValue(int column, int row, double x, int lastColumn = kWindowColumns);
 // CF and PF right-justified in 3 columns, white on blue.
 void ShowFrequencies();
 // x at (column, row) in the current colours, in the fixed form of the display width and
 // decimals whatever the display mode, as a field shows it once its edit has ended. The text
 // and the blanks after it end at `lastColumn` (the window's right edge unless given).
-void ShowFixedValue(int column, int row, double x, int lastColumn = kWindowColumns);
+// A `decimals` of 0 or more stands for the display's decimals (a date wants 4 whatever they are).
+void ShowFixedValue(int column, int row, double x, int lastColumn = kWindowColumns,
+                    int decimals = -1);
 // Blanks `row` from `column` to `lastColumn` in the window's colours, so that a shorter text
 // written there next leaves nothing of a longer one behind.
 void EraseValueArea(int column, int row, int lastColumn = kWindowColumns);

@@ -5,10 +5,10 @@
 // on the way to the internal rate of return.
 #include "numeric/cash_flow.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "numeric/root_bracket.h"
 #include "state/rounding.h"
 
 namespace numeric {
@@ -107,77 +107,7 @@ int FirstSign(const CashFlowListRecord& list) {
     return 0;
 }
 
-// Doubles of one sign, as integers in the same order; halving their distance reaches
-// neighbouring doubles in at most 64 steps whatever their magnitudes.
-double BitMidpoint(double a, double b) {
-    // A zero end takes the sign of the other, so that a bracket ending at 0 is one-signed.
-    if (a == 0) a = std::copysign(0.0, b);
-    if (b == 0) b = std::copysign(0.0, a);
-    if (std::signbit(a) != std::signbit(b)) return 0.0;
-    auto ia = std::bit_cast<std::uint64_t>(a), ib = std::bit_cast<std::uint64_t>(b);
-    std::uint64_t mid = ia < ib ? ia + (ib - ia) / 2 : ib + (ia - ib) / 2;
-    return std::bit_cast<double>(mid);
-}
-
-struct Point {
-    double Rate;
-    Extended Value;
-};
-
-// Narrows a bracket (values of opposite signs, neither zero) to neighbouring doubles, or to a
-// rate where the value is zero, and gives the end nearer to the root; false if it could not. Secant
-// steps with the Illinois correction converge fast; a bisection of the doubles between the ends
-// whenever a step does not halve the bracket bounds the work to a few hundred evaluations.
-bool NarrowBracket(const CashFlowListRecord& list, Point lo, Point hi, double& root) {
-    constexpr int kMaxSteps = 400;
-    double previousWidth = std::fabs(hi.Rate - lo.Rate);
-    int staleSide = 0;  // -1: lo kept its end on the last step, +1: hi did
-    Extended loWeight = lo.Value, hiWeight = hi.Value;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        if (std::nextafter(lo.Rate, hi.Rate) == hi.Rate) {
-            root = std::fabs(lo.Value) <= std::fabs(hi.Value) ? lo.Rate : hi.Rate;
-            return true;
-        }
-        double candidate = 0.0;
-        double width = std::fabs(hi.Rate - lo.Rate);
-        bool bisect = step % 2 == 1 && width > previousWidth / 2;
-        if (step % 2 == 1) previousWidth = width;
-        if (!bisect) {
-            Extended t = loWeight / (loWeight - hiWeight);
-            candidate =
-                static_cast<double>(lo.Rate + t * (static_cast<Extended>(hi.Rate) - lo.Rate));
-        }
-        bool inside = lo.Rate < hi.Rate ? candidate > lo.Rate && candidate < hi.Rate
-                                        : candidate < lo.Rate && candidate > hi.Rate;
-        if (!bisect && !inside && std::isfinite(candidate)) {
-            // The secant step has reached an end: the root is within a double of it, so the
-            // double beside it, inside the bracket, most likely closes the bracket at once.
-            bool nearLo = std::fabs(candidate - lo.Rate) <= std::fabs(candidate - hi.Rate);
-            candidate =
-                nearLo ? std::nextafter(lo.Rate, hi.Rate) : std::nextafter(hi.Rate, lo.Rate);
-        } else if (bisect || !inside || !std::isfinite(candidate)) {
-            candidate = BitMidpoint(lo.Rate, hi.Rate);
-            if (candidate == lo.Rate || candidate == hi.Rate) return false;
-        }
-        Point mid{candidate, SignedValue(list, candidate)};
-        if (mid.Value == 0) {
-            root = mid.Rate;
-            return true;
-        }
-        if (SignOf(mid.Value) == SignOf(lo.Value)) {
-            lo = mid;
-            loWeight = mid.Value;
-            hiWeight = staleSide == 1 ? hiWeight / 2 : hi.Value;
-            staleSide = 1;
-        } else {
-            hi = mid;
-            hiWeight = mid.Value;
-            loWeight = staleSide == -1 ? loWeight / 2 : lo.Value;
-            staleSide = -1;
-        }
-    }
-    return false;
-}
+using Point = BracketPoint;
 
 bool Bracketed(const Point& a, const Point& b) {
     return SignOf(a.Value) != SignOf(b.Value);
@@ -232,8 +162,9 @@ bool StepSide(const CashFlowListRecord& list, Side& side, Point& lo, Point& hi) 
 }
 
 bool RootIn(const CashFlowListRecord& list, const Point& lo, const Point& hi, double& root) {
-    if (hi.Value != 0) return NarrowBracket(list, lo, hi, root);
-    root = hi.Rate;
+    auto value = [&list](double rate) { return SignedValue(list, rate); };
+    if (hi.Value != 0) return NarrowBracket(value, lo, hi, root);
+    root = hi.At;
     return true;
 }
 
@@ -318,6 +249,37 @@ bool InternalRateOfReturn(const CashFlowListRecord& list, double& ratePercent) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The list with only the flows of one sign, the others made 0 so that every period stays.
+CashFlowListRecord OneSigned(const CashFlowListRecord& list, int sign) {
+    CashFlowListRecord part = list;
+    auto keep = [sign](double v) { return SignOf(v) == sign ? v : 0.0; };
+    part.CF0 = keep(part.CF0);
+    for (int k = 1; k <= part.GroupCount; ++k) {
+        state::CashFlowGroup& group = part.Groups[static_cast<std::size_t>(k)];
+        group.Value = keep(group.Value);
+    }
+    return part;
+}
+
+}  // namespace
+
+bool ModifiedInternalRate(const CashFlowListRecord& list, double financePercent,
+                          double reinvestPercent, double& ratePercent) {
+    Extended finance = 0, reinvest = 0;
+    if (!LogGrowth(financePercent, finance) || !LogGrowth(reinvestPercent, reinvest)) {
+        return false;
+    }
+    const std::int32_t periods = LastCashFlowPeriod(list);
+    const Extended outlays = -PowerSum(OneSigned(list, -1), -finance, Direction::kPresent);
+    const Extended returns = PowerSum(OneSigned(list, 1), reinvest, Direction::kFuture);
+    if (periods < 1 || !(outlays > 0) || !(returns > 0)) return false;
+    // The ratio's logarithm keeps sums too large for their ratio to be formed from.
+    const Extended growth = (std::log(returns) - std::log(outlays)) / periods;
+    return state::KeepAsDouble(100 * std::expm1(growth), ratePercent);
 }
 
 }  // namespace numeric

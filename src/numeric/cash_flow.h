@@ -25,4 +25,13 @@ bool NetFutureValue(const state::CashFlowListRecord& list, double ratePercent, d
 // side of it, or is 0 at it). False, with `ratePercent` left alone, when there is none.
 bool InternalRateOfReturn(const state::CashFlowListRecord& list, double& ratePercent);
 
+// The modified internal rate of return in percent per period: the negative flows discounted
+// to period 0 at `financePercent`, the positive ones carried to the last period at
+// `reinvestPercent`, and the rate that grows the one into the other over the last period's
+// count of periods (zero flows count as periods too). False, with `ratePercent` left alone,
+// without a negative or a positive flow, for a rate not above -100 % and for a result that is
+// not a finite double.
+bool ModifiedInternalRate(const state::CashFlowListRecord& list, double financePercent,
+                          double reinvestPercent, double& ratePercent);
+
 }  // namespace numeric

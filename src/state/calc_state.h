@@ -60,10 +60,32 @@ struct CashFlowScreenRecord {
     bool PendingCopy = false;  // F4 left a field for the calculator
 };
 
+// The bond words' settings and the bond worksheet's values. Dates are packed YYYY.MMDD; the
+// coupon and the yield are yearly percentages, the price and RV per 100 of face value.
+constexpr double kStartRedemption = 100.0;
+constexpr std::int8_t kStartCouponFrequency = 2;
+constexpr std::int16_t kBondItems = 15;  // the bond worksheet's items, numbered from 1
+
+struct BondRecord {
+    double Settlement = 0.0;
+    double Maturity = 0.0;
+    double Coupon = 0.0;
+    double Yield = 0.0;
+    double Price = 0.0;
+    double Redemption = kStartRedemption;           // RV
+    std::int8_t Frequency = kStartCouponFrequency;  // M, coupons a year: 1 or 2
+    bool Basis360 = false;                          // 30/360 instead of ACT/ACT
+    std::int16_t Field = 1;                         // the worksheet's current item
+    bool PendingCopy = false;                       // F7 left a field for the calculator
+};
+
 // The characters a command line is made of: what the prompt lets a user start a line with
 // and type in it. Every other character is refused there.
 constexpr std::string_view kCommandChars =
     " !%*+-./0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^abcdefghijklmnopqrstuvwxyz";
+
+// How SIN, COS and TAN read their argument and ASIN, ACOS and ATAN give their result.
+enum class AngleUnit : std::uint8_t { kRadians, kDegrees };
 
 // Financial register numbers, as FinancialRegisters is indexed.
 enum FinancialRegister : int { kN = 1, kI = 2, kPV = 3, kPMT = 4, kFV = 5 };
@@ -81,7 +103,9 @@ struct CalcState {
     std::int16_t BracketState = 0;  // 0 off, 1 "[" read, 2 summing
     WorksheetSettingsRecord WorksheetSettings;
     CashFlowListRecord CashFlows;
+    AngleUnit AngleMode = AngleUnit::kRadians;
     CashFlowScreenRecord CashFlowScreen;
+    BondRecord Bond;
     std::string CommandLine;
     std::string PreviousLine;
 };

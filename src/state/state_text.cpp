@@ -8,7 +8,10 @@
 //   bracket B, cf X, pf X, compounding X, timing X, field X
 //   cf0 BITS DECIMAL, rate BITS DECIMAL
 //   groups G                     then G lines "group K BITS DECIMAL COUNT"
-//   the later sections           each only when it holds other than the start values
+//   the later sections           each only when it holds other than the start values:
+//     angle deg                  degrees (radians, the start, write no line)
+//     bond NAME BITS DECIMAL     NAME = settle, maturity, coupon, yield, price, rv
+//     bond frequency 1, bond basis 360, bond field X
 //   previous [TEXT]
 //   end
 //
@@ -67,11 +70,45 @@ std::string ValueFields(double v) {
     return BitsText(v) + " " + DecimalText(v);
 }
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The bond section's values, in the order they are written.
+struct BondValue {
+    std::string_view Name;
+    double BondRecord::*Member;
+};
+constexpr std::array<BondValue, 6> kBondValues{{
+    {"settle", &BondRecord::Settlement},
+    {"maturity", &BondRecord::Maturity},
+    {"coupon", &BondRecord::Coupon},
+    {"yield", &BondRecord::Yield},
+    {"price", &BondRecord::Price},
+    {"rv", &BondRecord::Redemption},
+}};
+
+// One line for each bond value or setting away from its start value.
+void AddBondSection(std::string& text, const BondRecord& bond) {
+    const BondRecord start;
+    for (const BondValue& value : kBondValues) {
+        if (SameBits(bond.*value.Member, start.*value.Member)) continue;
+        AddLine(text, "bond " + std::string(value.Name) + " " + ValueFields(bond.*value.Member));
+    }
+    if (bond.Frequency != start.Frequency) {
+        AddLine(text, "bond frequency " + std::to_string(bond.Frequency));
+    }
+    if (bond.Basis360) AddLine(text, "bond basis 360");
+    if (bond.Field != start.Field) AddLine(text, "bond field " + std::to_string(bond.Field));
+}
+
 // The sections that came after version 1, in their fixed order. Each is written only when it
 // holds something other than its start values, so that a state that uses none of them is
 // written exactly as version 1 wrote it.
-std::string LaterSectionsText(const CalcState& /*calc*/) {
+std::string LaterSectionsText(const CalcState& calc) {
     std::string text;
+    if (calc.AngleMode == AngleUnit::kDegrees) AddLine(text, "angle deg");
+    AddBondSection(text, calc.Bond);
     return text;
 }
 
@@ -113,6 +150,7 @@ std::string WriteStateText(const CalcState& calc) {
         AddLine(text, "group " + std::to_string(g) + " " + ValueFields(group.Value) + " " +
                           std::to_string(group.Count));
     }
+    text += later;
     AddLine(text, calc.PreviousLine.empty() ? "previous" : "previous " + calc.PreviousLine);
     AddLine(text, "end");
     return text;
@@ -325,11 +363,69 @@ bool ReadCashFlows(LineReader& reader, CashFlowListRecord& flows) {
     return true;
 }
 
+// Whether the next line starts with the word `key` and then `name` (any word when empty).
+bool NextLineIs(const LineReader& reader, std::string_view key, std::string_view name) {
+    if (reader.Next >= reader.Lines.size()) return false;
+    std::vector<std::string_view> words = SplitWords(reader.Lines[reader.Next]);
+    return words[0] == key && (name.empty() || (words.size() > 1 && words[1] == name));
+}
+
+// "angle deg"; only degrees are written, radians being the start.
+bool ReadAngleSection(LineReader& reader, AngleUnit& mode) {
+    if (!NextLineIs(reader, "angle", {})) return true;
+    auto words = TakeLine(reader, "angle", 1);
+    if (!words) return false;
+    if ((*words)[0] != "deg") return Fail(reader, "the angle mode is not deg");
+    mode = AngleUnit::kDegrees;
+    return true;
+}
+
+// The bond lines present, in the writer's order; a line it does not know or out of its place
+// is refused here, one with a start value by the final comparison.
+bool ReadBondSection(LineReader& reader, BondRecord& bond) {
+    for (const BondValue& value : kBondValues) {
+        if (!NextLineIs(reader, "bond", value.Name)) continue;
+        auto words = TakeLine(reader, "bond", 3);
+        if (!words || !ParseValue(reader, (*words)[1], (*words)[2], bond.*value.Member)) {
+            return false;
+        }
+    }
+    if (NextLineIs(reader, "bond", "frequency")) {
+        auto words = TakeLine(reader, "bond", 2);
+        long frequency = 0;
+        if (!words || !ParseInteger(reader, (*words)[1], 1, 2, frequency, "the frequency")) {
+            return false;
+        }
+        bond.Frequency = static_cast<std::int8_t>(frequency);
+    }
+    if (NextLineIs(reader, "bond", "basis")) {
+        auto words = TakeLine(reader, "bond", 2);
+        if (!words) return false;
+        if ((*words)[1] != "360" && (*words)[1] != "act") {
+            return Fail(reader, "the basis is neither act nor 360");
+        }
+        bond.Basis360 = (*words)[1] == "360";
+    }
+    if (NextLineIs(reader, "bond", "field")) {
+        auto words = TakeLine(reader, "bond", 2);
+        long field = 0;
+        if (!words || !ParseInteger(reader, (*words)[1], 1, kBondItems, field, "the bond field")) {
+            return false;
+        }
+        bond.Field = static_cast<std::int16_t>(field);
+    }
+    if (NextLineIs(reader, "bond", {})) {
+        ++reader.Next;
+        return Fail(reader, "an unknown or misplaced bond line");
+    }
+    return true;
+}
+
 // The sections after version 1, each recognised by its first word; an absent one keeps its
 // start values. Whether they may stand in a file of version 1 is settled by the final
 // comparison with what the writer makes of the state read.
-bool ReadLaterSections(LineReader& /*reader*/, CalcState& /*calc*/) {
-    return true;
+bool ReadLaterSections(LineReader& reader, CalcState& calc) {
+    return ReadAngleSection(reader, calc.AngleMode) && ReadBondSection(reader, calc.Bond);
 }
 
 bool ReadPreviousLine(LineReader& reader, std::string& previous) {

@@ -37,7 +37,7 @@ struct StateTextResult {
 
 // The kept part of `calc` as text: the stack, the registers, the financial registers, the
 // display format, bracket summing, the worksheet settings but the pending copy, the
-// cash-flow list and PreviousLine.
+// cash-flow list, the angle mode and PreviousLine.
 std::string WriteStateText(const CalcState& calc);
 
 // Reads `text` into `into`, all or nothing: on success `into` becomes the start values with

@@ -45,6 +45,13 @@ bool SameSettings(const WorksheetSettingsRecord& a, const WorksheetSettingsRecor
            a.PaymentTiming == b.PaymentTiming && a.WorksheetField == b.WorksheetField;
 }
 
+bool SameBond(const BondRecord& a, const BondRecord& b) {
+    return SameBits(a.Settlement, b.Settlement) && SameBits(a.Maturity, b.Maturity) &&
+           SameBits(a.Coupon, b.Coupon) && SameBits(a.Yield, b.Yield) &&
+           SameBits(a.Price, b.Price) && SameBits(a.Redemption, b.Redemption) &&
+           a.Frequency == b.Frequency && a.Basis360 == b.Basis360 && a.Field == b.Field;
+}
+
 bool SameFormat(const DisplayFormatRecord& a, const DisplayFormatRecord& b) {
     return a.FixedMode == b.FixedMode && a.Width == b.Width && a.Decimals == b.Decimals;
 }
@@ -59,6 +66,8 @@ void CopyUndoable(const From& from, To& to) {
     to.BracketState = from.BracketState;
     to.WorksheetSettings = from.WorksheetSettings;
     to.CashFlows = from.CashFlows;
+    to.AngleMode = from.AngleMode;
+    to.Bond = from.Bond;
 }
 
 }  // namespace
@@ -67,13 +76,16 @@ UndoableState UndoablePart(const CalcState& calc) {
     UndoableState part;
     CopyUndoable(calc, part);
     part.WorksheetSettings.PendingCopy = false;
+    part.Bond.PendingCopy = false;
     return part;
 }
 
 void RestoreUndoablePart(const UndoableState& part, CalcState& calc) {
     bool pending = calc.WorksheetSettings.PendingCopy;
+    bool bondPending = calc.Bond.PendingCopy;
     CopyUndoable(part, calc);
     calc.WorksheetSettings.PendingCopy = pending;
+    calc.Bond.PendingCopy = bondPending;
 }
 
 bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
@@ -81,7 +93,8 @@ bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
              SameValues(a.FinancialRegisters, b.FinancialRegisters) &&
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
-             SameCashFlows(a.CashFlows, b.CashFlows));
+             SameCashFlows(a.CashFlows, b.CashFlows) && a.AngleMode == b.AngleMode &&
+             SameBond(a.Bond, b.Bond));
 }
 
 void ClearUndo(UndoHistory& history) {

@@ -95,4 +95,16 @@ TEST_F(Undo, GoesBackAtLeastAHundredSteps) {
     EXPECT_EQ(state::Calc.RegisterFile[0], 10);
 }
 
+TEST_F(Undo, TakesBackTheBondSettings) {
+    Line("103.5 BRV 1 BFREQ B360");
+    Line("2004.0428 2018.0604 6.75 4.75 BPRICE");
+    Line("UNDO");
+    Line("UNDO");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(state::Calc.Bond.Redemption, 100);
+    EXPECT_EQ(state::Calc.Bond.Frequency, 2);
+    EXPECT_FALSE(state::Calc.Bond.Basis360);
+    EXPECT_EQ(state::Calc.ValueStack.Depth, 0);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// HEX and BIN display of the top of the stack, read off the screen.
+// HEX, OCT and BIN display of the top of the stack, read off the screen.
 #include "display/radix.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,11 @@ TEST_F(ShowInRadixOnScreen, DigitsRightJustifiedInTheWidth) {
         {-0.5, 16.0, "           0"},  // truncates to negative zero, which is not below 0
         {0.0, 2.0, "           0"},
         {48879.0, 16.0, "        BEEF"},
+        {255.0, 8.0, "         377"},
+        {4294967295.0, 8.0, " 37777777777"},
+        {8.0, 8.0, "          10"},
+        {0.0, 8.0, "           0"},
+        {4294967296.0, 8.0, "data error"},
         {-1.0, 16.0, "data error"},
         {4294967296.0, 2.0, "data error"},
         {1e300, 16.0, "data error"},

@@ -16,7 +16,7 @@ wait_gone() {
 
 start_tavelox 80 24
 wait_for "0>"
-row 2 | grep -qF "F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit" || fail "banner: $(row 2)"
+row 2 | grep -qF "F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit" || fail "banner: $(row 2)"
 
 # (a leading blank, so that tmux does not take the minus for a flag)
 type_text " -100 CF0 39 CFJ 59 CFJ 55 CFJ 20 CFJ"

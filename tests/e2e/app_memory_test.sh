@@ -7,20 +7,6 @@ source "$(dirname "$0")/lib.sh"
 state_dir() { echo "$TVX_HOME/state/tavelox"; }
 state_file() { echo "$TVX_HOME/state/tavelox/state"; }
 
-# run_line TEXT EXPECT: types a line and waits for EXPECT on the pane.
-run_line() {
-    type_text "$1"
-    send Enter
-    wait_for "$2"
-}
-
-quit() {
-    send Escape
-    wait_for "Exit from Tavelox (Y/N)?"
-    type_text y
-    wait_for "exit status 0"
-}
-
 restart() {
     kill_server
     KEEP_HOME=1 start_tavelox 80 24 "$@"

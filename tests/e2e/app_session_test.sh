@@ -58,4 +58,12 @@ expect_tail "0>CLST" "     {Empty}" "0>"
 # Ten rows hold five lines: the first lines have scrolled out, the banner stays.
 expect_row 1 "Tavelox Version 1.1"
 main_rows | grep -q "0>1 2 +" && fail "the window did not scroll"
+
+# DEG puts its mark at the right end of the first row, drawn before the next prompt; RAD
+# takes it away.
+line "deg" "     {Empty}" "0>"
+expect_row 1 "Tavelox Version 1.1$(printf '%61s' DEG)"
+line "30 sin" "        0.50" "1>"
+line "rad" "        0.50" "1>"
+expect_row 1 "Tavelox Version 1.1"
 echo "ok"

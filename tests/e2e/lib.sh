@@ -83,6 +83,21 @@ wait_for() {
 # row N: line N (1-based) of the pane.
 row() { screen | sed -n "${1}p"; }
 
+# run_line TEXT EXPECT: types a line, Enter, and waits for EXPECT on the pane.
+run_line() {
+    type_text "$1"
+    send Enter
+    wait_for "$2"
+}
+
+# quit: Esc, Y at the exit question, and the shell's report of status 0.
+quit() {
+    send Escape
+    wait_for "Exit from Tavelox (Y/N)?"
+    type_text y
+    wait_for "exit status 0"
+}
+
 # expect_row N TEXT: line N of the pane, trailing blanks dropped, equals TEXT.
 expect_row() {
     local got

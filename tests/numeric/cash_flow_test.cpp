@@ -204,4 +204,22 @@ TEST_F(CashFlow, EveryRateReturnedIsARoot) {
     }
 }
 
+TEST_F(CashFlow, ModifiedInternalRateOfReturn) {
+    // 6 % and 10 % a year, monthly; the nine zero flows still count as periods.
+    CashFlowListRecord list = List(-180000, {{100000, 5}, {-100000, 5}, {0, 9}, {200000, 1}});
+    double rate = 0;
+    ASSERT_TRUE(numeric::ModifiedInternalRate(list, 0.5, 10.0 / 12, rate));
+    ExpectFigure(rate, 0.80806560396934773, 14);
+    // One outlay and one return: the plain growth rate, whatever the two rates.
+    ASSERT_TRUE(numeric::ModifiedInternalRate(List(-100, {{0, 1}, {121, 1}}), 3, 7, rate));
+    ExpectFigure(rate, 10, 15);
+    double untouched = 42;
+    EXPECT_FALSE(numeric::ModifiedInternalRate(List(100, {{50, 3}}), 5, 5, untouched));
+    EXPECT_FALSE(numeric::ModifiedInternalRate(List(-100, {{-50, 3}}), 5, 5, untouched));
+    EXPECT_FALSE(numeric::ModifiedInternalRate(List(-100, {}), 5, 5, untouched));
+    EXPECT_FALSE(numeric::ModifiedInternalRate(list, -100, 5, untouched));
+    EXPECT_FALSE(numeric::ModifiedInternalRate(list, 5, -100, untouched));
+    EXPECT_EQ(untouched, 42);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +30,18 @@ inline void ExpectFigure(double actual, double expected, int digits) {
     } else {
         EXPECT_EQ(Significant(actual, digits), Significant(expected, digits));
     }
+}
+
+// `actual` is the correctly rounded `expected` or one of its two neighbours. A zero
+// expected value admits only a zero, of either sign.
+inline void ExpectWithinOneUlp(double actual, double expected) {
+    if (expected == 0.0) {
+        EXPECT_EQ(actual, 0.0);
+        return;
+    }
+    EXPECT_TRUE(actual == expected || actual == std::nextafter(expected, 0.0) ||
+                actual == std::nextafter(expected, 2 * expected))
+        << Significant(actual, 17) << " is more than 1 ulp from " << Significant(expected, 17);
 }
 
 // A fresh screen and calculator state, and checks of what a call left on the screen.

@@ -66,7 +66,26 @@ void ExpectSameKept(const CalcState& a, const CalcState& b) {
         EXPECT_EQ(Bits(a.CashFlows.Groups[g].Value), Bits(b.CashFlows.Groups[g].Value));
         EXPECT_EQ(a.CashFlows.Groups[g].Count, b.CashFlows.Groups[g].Count);
     }
+    EXPECT_EQ(a.AngleMode, b.AngleMode);
     EXPECT_EQ(a.PreviousLine, b.PreviousLine);
+}
+
+// FullState with every bond value and setting away from its start value as well.
+CalcState WithBond(CalcState calc) {
+    calc.Bond = {2004.0428, 2018.0604, 6.75, -0.0, 122.125, 102, 1, true, 15, false};
+    return calc;
+}
+
+void ExpectSameBond(const state::BondRecord& a, const state::BondRecord& b) {
+    EXPECT_EQ(Bits(a.Settlement), Bits(b.Settlement));
+    EXPECT_EQ(Bits(a.Maturity), Bits(b.Maturity));
+    EXPECT_EQ(Bits(a.Coupon), Bits(b.Coupon));
+    EXPECT_EQ(Bits(a.Yield), Bits(b.Yield));
+    EXPECT_EQ(Bits(a.Price), Bits(b.Price));
+    EXPECT_EQ(Bits(a.Redemption), Bits(b.Redemption));
+    EXPECT_EQ(a.Frequency, b.Frequency);
+    EXPECT_EQ(a.Basis360, b.Basis360);
+    EXPECT_EQ(a.Field, b.Field);
 }
 
 CalcState RoundTrip(const CalcState& calc) {
@@ -92,6 +111,25 @@ TEST(StateText, TheStartValuesAndAFullStateRoundTrip) {
     ExpectSameKept(full, back);
     EXPECT_FALSE(back.WorksheetSettings.PendingCopy) << "a pending copy is not kept";
     EXPECT_FALSE(back.ErrorFlag);
+}
+
+TEST(StateText, TheBondSectionRoundTrips) {
+    CalcState full = WithBond(FullState());
+    full.Bond.PendingCopy = true;
+    CalcState back = RoundTrip(full);
+    ExpectSameKept(full, back);
+    ExpectSameBond(full.Bond, back.Bond);
+    EXPECT_FALSE(back.Bond.PendingCopy) << "a pending copy is not kept";
+    // Only what differs from the start values is written: here the coupon and the basis.
+    CalcState some;
+    some.Bond.Coupon = 5.5;
+    some.Bond.Basis360 = true;
+    std::string text = WriteStateText(some);
+    EXPECT_EQ(text.substr(0, 16), "tavelox-state 2\n");
+    EXPECT_NE(text.find("\nbond coupon 4016000000000000 5.5\nbond basis 360\nprevious\n"),
+              std::string::npos)
+        << text;
+    ExpectSameBond(some.Bond, RoundTrip(some).Bond);
 }
 
 TEST(StateText, TheFileReadsForAPerson) {
@@ -173,6 +211,17 @@ struct BadCase {
     const char* Reason;  // a part of the reason given
 };
 
+// The text is refused with a one-line reason that holds c.Reason, and `into` is left alone.
+void ExpectRefused(const BadCase& c, CalcState into) {
+    SCOPED_TRACE(c.What);
+    std::string before = WriteStateText(into);
+    auto result = ReadStateText(c.Text, into);
+    EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+    EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+    EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
+}
+
 TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
     CalcState one;
     one.ValueStack.Slots[1] = 2.5;
@@ -238,16 +287,7 @@ TEST(StateText, BadTextsAreRefusedWithTheirReasonAndChangeNothing) {
         {"more after the end", good + "end\n", "more after"},
         {"over 64 KiB", good + std::string(64 * 1024, 'x') + "\n", "64 KiB"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        CalcState into = FullState();
-        std::string before = WriteStateText(into);
-        auto result = ReadStateText(c.Text, into);
-        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
-        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
-        EXPECT_EQ(result.Reason.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(WriteStateText(into), before) << "all or nothing";
-    }
+    for (const BadCase& c : cases) ExpectRefused(c, FullState());
 }
 
 TEST(StateText, ANewerVersionIsToldApart) {
@@ -271,6 +311,68 @@ TEST(StateText, AStateWithoutTheLaterSectionsIsVersionOne) {
     EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRead);
     text[14] = '2';
     EXPECT_EQ(ReadStateText(text, into).Outcome, StateTextOutcome::kRefused);
+}
+
+// Degrees are the first of the later sections: one line before "previous", and the file
+// becomes version 2. Radians, the start, write nothing.
+TEST(StateText, DegreesAreKeptInTheAngleSection) {
+    CalcState degrees = FullState();
+    degrees.AngleMode = state::AngleUnit::kDegrees;
+    std::string text = WriteStateText(degrees);
+    EXPECT_EQ(text.substr(0, 16), "tavelox-state 2\n");
+    EXPECT_NE(text.find("\nangle deg\nprevious "), std::string::npos) << text;
+    ExpectSameKept(degrees, RoundTrip(degrees));
+
+    const BadCase cases[] = {
+        {"radians written out", Replaced(text, "angle deg", "angle rad"), "not deg"},
+        {"no mode", Replaced(text, "angle deg", "angle"), "\"angle\" needs 1 items"},
+        {"two modes", Replaced(text, "angle deg", "angle deg deg"), "needs 1 items"},
+        {"capital mode", Replaced(text, "angle deg", "angle DEG"), "not deg"},
+        {"another key word", Replaced(text, "angle deg", "angles deg"), "\"previous\" expected"},
+        {"after the previous line",
+         Replaced(Replaced(text, "angle deg\n", ""), "end\n", "angle deg\nend\n"),
+         "\"end\" expected"},
+        {"in a file of version 1", Replaced(text, "tavelox-state 2", "tavelox-state 1"),
+         "form Tavelox writes"},
+    };
+    for (const BadCase& c : cases) ExpectRefused(c, FullState());
+}
+
+TEST(StateText, BadBondLinesAreRefusedWithTheirReason) {
+    CalcState bond;
+    bond.Bond.Coupon = 5.5;
+    bond.Bond.Frequency = 1;
+    const std::string good = WriteStateText(bond);
+    const std::string coupon = "bond coupon 4016000000000000 5.5\n";
+    const BadCase cases[] = {
+        {"frequency 3", Replaced(good, "bond frequency 1", "bond frequency 3"),
+         "out of range 1..2"},
+        {"frequency 2 written", Replaced(good, "bond frequency 1", "bond frequency 2"),
+         "form Tavelox writes"},
+        {"a start value written", Replaced(good, coupon, coupon + "bond rv 4059000000000000 100\n"),
+         "form Tavelox writes"},
+        {"out of order",
+         Replaced(good, coupon + "bond frequency 1\n", "bond frequency 1\n" + coupon),
+         "misplaced bond line"},
+        {"twice", Replaced(good, coupon, coupon + coupon), "misplaced bond line"},
+        {"unknown name", Replaced(good, coupon, "bond face 4016000000000000 5.5\n"),
+         "misplaced bond line"},
+        {"basis", Replaced(good, "bond frequency 1\n", "bond frequency 1\nbond basis 365\n"),
+         "neither act nor 360"},
+        {"act written", Replaced(good, "bond frequency 1\n", "bond frequency 1\nbond basis act\n"),
+         "form Tavelox writes"},
+        {"field 16", Replaced(good, "bond frequency 1\n", "bond frequency 1\nbond field 16\n"),
+         "out of range 1..15"},
+        {"a value short of its decimal", Replaced(good, coupon, "bond coupon 4016000000000000\n"),
+         "needs 3 items"},
+        {"NaN", Replaced(good, "4016000000000000 5.5", "7ff8000000000000 nan"),
+         "not a finite number"},
+        {"in a file of version 1", Replaced(good, "tavelox-state 2", "tavelox-state 1"),
+         "form Tavelox writes"},
+        {"before the cash flows", Replaced(Replaced(good, coupon, ""), "cf0 ", coupon + "cf0 "),
+         "\"cf0\" expected"},
+    };
+    for (const BadCase& c : cases) ExpectRefused(c, WithBond(FullState()));
 }
 
 }  // namespace

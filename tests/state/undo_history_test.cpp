@@ -40,6 +40,7 @@ TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     calc.PreviousLine = "1 2 +";
     calc.ErrorFlag = true;
     calc.WorksheetSettings.PendingCopy = true;
+    calc.Bond.PendingCopy = true;
     EXPECT_FALSE(state::UndoableDiffers(before, state::UndoablePart(calc)));
 
     auto changed = [&before](auto edit) {
@@ -55,6 +56,16 @@ TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     EXPECT_TRUE(changed([](state::CalcState& c) { c.WorksheetSettings.WorksheetField = 4; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.GroupCount = 1; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.CashFlows.Rate = 1; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.AngleMode = state::AngleUnit::kDegrees; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Settlement = 2004.0428; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Maturity = 2018.0604; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Coupon = 6.75; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Yield = -0.0; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Price = 99; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Redemption = 102; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Frequency = 1; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Basis360 = true; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Field = 3; }));
 }
 
 TEST(UndoHistory, RestoringLeavesTheLinesAndThePendingCopyAlone) {
@@ -64,10 +75,12 @@ TEST(UndoHistory, RestoringLeavesTheLinesAndThePendingCopyAlone) {
     calc.RegisterFile[2] = 6;
     calc.PreviousLine = "CLRG";
     calc.WorksheetSettings.PendingCopy = true;
+    calc.Bond.PendingCopy = true;
     state::RestoreUndoablePart(saved, calc);
     EXPECT_EQ(calc.RegisterFile[2], 5);
     EXPECT_EQ(calc.PreviousLine, "CLRG");
     EXPECT_TRUE(calc.WorksheetSettings.PendingCopy);
+    EXPECT_TRUE(calc.Bond.PendingCopy);
 }
 
 }  // namespace
