@@ -22,6 +22,7 @@
 #include "finance/amortization_screen.h"
 #include "finance/bond_worksheet.h"
 #include "finance/cash_flow_worksheet.h"
+#include "finance/depreciation_worksheet.h"
 #include "finance/worksheet.h"
 #include "platform/platform.h"
 #include "platform/screen_region.h"
@@ -60,6 +61,7 @@ enum class KeyAction {
     kSchedule,
     kTape,
     kBonds,
+    kDepreciation,
     kExitQuestion,
     kEmptyLine,
     kRecallLine,
@@ -75,13 +77,14 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 11> kKeyRules{{
+constexpr std::array<KeyRule, 12> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
     {KeyTest::kExtendedScan, platform::kScanF1 + 3, KeyAction::kCashFlows},
     {KeyTest::kExtendedScan, platform::kScanF1 + 4, KeyAction::kSchedule},
     {KeyTest::kExtendedScan, platform::kScanF1 + 6, KeyAction::kBonds},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 7, KeyAction::kDepreciation},
     {KeyTest::kExtendedScan, platform::kScanF1 + 8, KeyAction::kTape},
     {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
@@ -212,6 +215,10 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
         case KeyAction::kBonds:
             RunVisit(state::Calc.Bond.PendingCopy, finance::StoreBondCopy,
                      finance::RunBondWorksheet);
+            break;
+        case KeyAction::kDepreciation:
+            RunVisit(state::Calc.DepreciationScreen.PendingCopy, finance::StoreDepreciationCopy,
+                     finance::RunDepreciationWorksheet);
             break;
         case KeyAction::kExitQuestion:
             return AskToExit();

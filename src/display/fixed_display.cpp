@@ -47,6 +47,19 @@ bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& sho
     return !(e < -d || e >= room);
 }
 
+void SurelyFixedRange(std::uint8_t width, std::uint8_t decimals, int& shown, long double& low,
+                      long double& high) {
+    int w = FieldWidth(width);
+    int d = decimals > w - 3 ? w - 3 : decimals;
+    int room = w - d - 2;  // for a negative value, one column less
+    constexpr long double kMargin = 0.01L;
+    shown = d;
+    // The decade estimate rounds log10|x| to the nearest whole number, which must lie in
+    // -d .. room - 1.
+    low = std::exp(kLn10Approximation * (-d - 0.5L + kMargin));
+    high = std::exp(kLn10Approximation * (room - 0.5L - kMargin));
+}
+
 std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals) {
     int w = FieldWidth(width);
     int d = 0;

@@ -19,6 +19,12 @@ std::string FormatFixed(double x, std::uint8_t width, std::uint8_t decimals);
 // Whether FormatFixed shows x in the fixed form, and with how many decimals (`shown`, the
 // decimals clamped to the width).
 bool FixedDecimals(double x, std::uint8_t width, std::uint8_t decimals, int& shown);
+// The magnitudes that FormatFixed surely shows in the fixed form with `shown` decimals, of
+// either sign: from `low` to `high`, each a hundredth of a decade inside the edges where the
+// estimate of the decade decides, so that a caller rounding many values may skip the estimate
+// for those between them.
+void SurelyFixedRange(std::uint8_t width, std::uint8_t decimals, int& shown, long double& low,
+                      long double& high);
 // FormatFixed at the cursor, no line end.
 void WriteFixed(double x, std::uint8_t width, std::uint8_t decimals);
 // x in the current display format: FormatFixed with Width and Decimals in fixed mode, else

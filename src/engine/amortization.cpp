@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "display/number_format.h"
-#include "display/number_input.h"
+#include "engine/echo_rounding.h"
 #include "numeric/periodic_rate.h"
 #include "state/calc_state.h"
 #include "state/rounding.h"
@@ -16,32 +15,6 @@ namespace engine {
 namespace {
 
 using state::Calc;
-
-// Powers of ten up to the most decimals the fast rounding handles: x * 10^d is exact in the
-// 64-bit significand of an extended value while 5^d needs at most 11 bits.
-constexpr int kFastDecimals = 4;
-constexpr long double kPowersOfTen[kFastDecimals + 1] = {1, 10, 100, 1000, 10000};
-constexpr long double kExactIntegers = 4503599627370496.0L;  // 2^52
-
-// The echo's rounding without its text, where that is provably the same double: the echo
-// rounds |x| to 18 significant digits (moving x * 10^d by at most 0.5e-17 of itself) and then
-// half away from zero to d decimals, and reading "n / 10^d" back gives the double nearest to
-// it, which is what the division of the exact n by 10^d gives. Only when the 18-digit step
-// could move x * 10^d across a half does the answer depend on it; those, and every case the
-// bounds do not cover, go through the text.
-bool FastRoundedAsShown(double x, const LoanSchedule& schedule, double& rounded) {
-    int d = 0;
-    if (!display::FixedDecimals(x, schedule.Width, schedule.Decimals, d)) return false;
-    if (d > kFastDecimals) return false;
-    long double scaled = std::fabs(static_cast<long double>(x)) * kPowersOfTen[d];
-    if (!(scaled < kExactIntegers)) return false;
-    long double whole = std::floor(scaled);
-    long double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5L) <= 1e-17L * scaled) return false;
-    long double n = fraction > 0.5L ? whole + 1 : whole;
-    rounded = std::copysign(static_cast<double>(n) / static_cast<double>(kPowersOfTen[d]), x);
-    return true;
-}
 
 bool StepPayment(const LoanSchedule& schedule, std::int32_t j, double balance,
                  LoanPayment& payment) {
@@ -94,15 +67,8 @@ bool PrepareLoanSchedule(LoanSchedule& schedule, std::string& why) {
 }
 
 bool RoundedAsShown(const LoanSchedule& schedule, double value, double& rounded) {
-    if (!std::isfinite(value)) return false;
-    if (!schedule.RoundAsShown) {
-        rounded = value;
-        return true;
-    }
-    if (FastRoundedAsShown(value, schedule, rounded)) return true;
-    return display::TextToReal(display::FormatFixed(value, schedule.Width, schedule.Decimals),
-                               rounded) &&
-           std::isfinite(rounded);
+    return RoundAsEchoed({schedule.RoundAsShown, schedule.Width, schedule.Decimals}, value,
+                         rounded);
 }
 
 bool LoanPaymentAt(LoanSchedule& schedule, std::int32_t j, LoanPayment& payment) {

@@ -33,12 +33,12 @@ void PushDayCount(bool (*count)(double, double, double&)) {
 // BYIELD and BDUR: one figure from the terms and the value on top.
 void PushBondFigure(bool (*figure)(const numeric::BondTerms&, double, double&)) {
     BondOperands operands{};
-    if (!PopOperandList(operands)) return;
+    if (!PopOperands(operands)) return;
     double result = 0;
     if (figure(TermsOf(operands), operands[3], result)) {
         state::PushValue(result);
     } else {
-        RefuseList(operands);
+        Refuse(operands);
     }
 }
 
@@ -54,13 +54,13 @@ void Days360Word() {
 
 void BondPriceWord() {
     BondOperands operands{};
-    if (!PopOperandList(operands)) return;
+    if (!PopOperands(operands)) return;
     double price = 0, accrued = 0;
     if (numeric::BondPrice(TermsOf(operands), operands[3], price, accrued)) {
         state::PushValue(accrued);
         state::PushValue(price);
     } else {
-        RefuseList(operands);
+        Refuse(operands);
     }
 }
 

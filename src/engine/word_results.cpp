@@ -23,6 +23,11 @@ void Refuse(double a, double b, std::string_view message) {
     FailWord(message);
 }
 
+void Refuse(std::span<const double> operands, std::string_view message) {
+    for (double x : operands) state::PushValue(x);
+    FailWord(message);
+}
+
 void PushResult(double result, double x) {
     if (std::isfinite(result)) {
         state::PushValue(result);
@@ -75,7 +80,7 @@ bool PopOperands(double& a, double& b) {
     return false;
 }
 
-bool PopOperandList(std::span<double> operands) {
+bool PopOperands(std::span<double> operands) {
     for (std::size_t k = operands.size(); k > 0; --k) {
         operands[k - 1] = state::PopValue();
         if (state::Calc.ErrorFlag) {
@@ -85,11 +90,6 @@ bool PopOperandList(std::span<double> operands) {
         }
     }
     return true;
-}
-
-void RefuseList(std::span<const double> operands, std::string_view message) {
-    for (double x : operands) state::PushValue(x);
-    FailWord(message);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ void FailWord(std::string_view message);
 void Refuse(double x, std::string_view message = kDataError);
 // Pushes `a`, then `b`, back as they were popped and fails with `message`.
 void Refuse(double a, double b, std::string_view message = kDataError);
+// Pushes the operands back in their order and fails with `message`.
+void Refuse(std::span<const double> operands, std::string_view message = kDataError);
 // Pushes `result` if it is finite; otherwise refuses the operand(s) with "Data error: ".
 void PushResult(double result, double x);
 void PushResult(double result, double a, double b);
@@ -36,8 +38,6 @@ bool PopOperands(double& a, double& b);
 // Pops as many operands as `operands` holds, the last from the top; false when one was
 // missing, after one underflow report, with the stand-in value and the operands above it back
 // on the stack in their order.
-bool PopOperandList(std::span<double> operands);
-// Pushes the operands back in their order and fails with `message`.
-void RefuseList(std::span<const double> operands, std::string_view message = kDataError);
+bool PopOperands(std::span<double> operands);
 
 }  // namespace engine

@@ -119,6 +119,15 @@ void ModifiedInternalRateWord();
 void Amortize();
 void LoanBalance();
 
+// Depreciation: SL SOYD DB DBSL DFIRST. Each of the first four takes the asset and a year
+// and leaves the remaining depreciable value after the year and, on top, the year's amount;
+// DFIRST sets the months of the first year.
+void StraightLineWord();
+void SumOfDigitsWord();
+void DecliningBalanceWord();
+void DecliningToStraightWord();
+void SetFirstYearMonths();
+
 // Whole-line commands: HEX OCT BIN DOW CLS COPY UNDO (UNDO is UndoLastStep in
 // engine/undo.h).
 // Each writes its answer and a line end; CLS clears the window and echoes the top.

@@ -27,63 +27,19 @@ namespace {
 
 using state::Calc;
 
-constexpr int kColumns = 61;
+constexpr int kColumns = kScheduleColumns;
 constexpr int kHeadRow = 1;
 constexpr int kFirstPageRow = 3;
 constexpr int kTotalsRow = 16;
 constexpr int kRangeRow = 17;
 constexpr int kKeysRow = 18;
-constexpr int kNumberLastColumn = 9;
-constexpr int kBarColumn = 11;
-constexpr std::array<int, 3> kValueColumns = {11, 28, 45};
-constexpr int kValueWidth = 16;
-constexpr std::uint8_t kInterestShade = 178;   // ▓
-constexpr std::uint8_t kPrincipalShade = 176;  // ░
 // Both as long, so that each covers the other; shorter than the row, since a character in the
 // window's last cell would scroll it.
 constexpr const char* kTableKeys = "Up Down PgUp PgDn Home End move   Tab chart   Esc leave";
 constexpr const char* kChartKeys = "Up Down PgUp PgDn Home End move   Tab table   Esc leave";
 
-// `text` right-justified so that it ends at `lastColumn` of `row` (a 61-column line).
-void PutRight(std::string& row, int lastColumn, std::string_view text) {
-    auto end = static_cast<std::size_t>(lastColumn);
-    std::size_t start = end >= text.size() ? end - text.size() : 0;
-    row.replace(start, std::min(text.size(), end - start), text.substr(0, end - start));
-}
-
-std::string ValueText(double x) {
-    return display::FormatFixed(x, kValueWidth, Calc.DisplayFormat.Decimals);
-}
-
-// A line of the number and up to three values in their columns.
-std::string ValueLine(std::string_view number, std::initializer_list<double> values) {
-    std::string line(kColumns, ' ');
-    PutRight(line, kNumberLastColumn, number);
-    std::size_t k = 0;
-    for (double x : values) {
-        PutRight(line, kValueColumns[k++] + kValueWidth - 1, ValueText(x));
-    }
-    return line;
-}
-
-void WriteLine(int row, const std::string& text, bool highlighted) {
-    std::uint8_t attribute = platform::TextAttribute();
-    platform::SetBackground(highlighted ? kValueBackground : kWindowBackground);
-    platform::SetForeground(highlighted ? kValueForeground : kWindowForeground);
-    platform::GotoXY(1, row);
-    platform::WriteText(text);
-    platform::SetTextAttribute(attribute);
-}
-
-std::string Padded(std::string text) {
-    text.resize(kColumns, ' ');
-    return text;
-}
-
 void DrawFrame(const ScheduleView& view) {
-    std::string rule = platform::Utf8ToCp437("─");
-    std::string line;
-    for (int i = 0; i < kColumns; ++i) line += rule;
+    std::string line = RuleLine();
     WriteLine(2, line, false);
     WriteLine(kFirstPageRow + kSchedulePageRows, line, false);
     std::string head(kColumns, ' ');
@@ -96,9 +52,9 @@ void DrawFrame(const ScheduleView& view) {
         return;
     }
     PutRight(head, kNumberLastColumn, "Payment");
-    PutRight(head, kValueColumns[0] + kValueWidth - 1, "Interest");
-    PutRight(head, kValueColumns[1] + kValueWidth - 1, "Principal");
-    PutRight(head, kValueColumns[2] + kValueWidth - 1, "Balance");
+    PutRight(head, kScheduleValueColumns[0] + kScheduleValueWidth - 1, "Interest");
+    PutRight(head, kScheduleValueColumns[1] + kScheduleValueWidth - 1, "Principal");
+    PutRight(head, kScheduleValueColumns[2] + kScheduleValueWidth - 1, "Balance");
     WriteLine(kHeadRow, head, false);
     WriteLine(kKeysRow, kTableKeys, false);
 }
@@ -128,8 +84,7 @@ void ShowYearTotals(ScheduleView& view) {
 
 void ShowTable(ScheduleView& view) {
     std::int32_t n = PaymentCount(view);
-    view.Top = std::clamp(view.Top, view.Current - kSchedulePageRows + 1, view.Current);
-    view.Top = std::clamp(view.Top, 1, std::max(1, n - kSchedulePageRows + 1));
+    view.Top = PageTop(view.Top, view.Current, n, kSchedulePageRows);
     int shown = std::min<std::int32_t>(kSchedulePageRows, n - view.Top + 1);
     std::array<engine::LoanPayment, kSchedulePageRows> rows{};
     bool finite = PaymentsFrom(view, view.Top, shown, rows);
@@ -148,22 +103,10 @@ void ShowTable(ScheduleView& view) {
     if (!finite) ShowNoFiniteValue();
 }
 
-std::string BarLine(const YearBar& bar) {
-    std::string line(kColumns, ' ');
-    auto at = static_cast<std::size_t>(kBarColumn - 1);
-    line.replace(at, static_cast<std::size_t>(bar.InterestCells),
-                 static_cast<std::size_t>(bar.InterestCells), static_cast<char>(kInterestShade));
-    line.replace(at + static_cast<std::size_t>(bar.InterestCells),
-                 static_cast<std::size_t>(bar.PrincipalCells),
-                 static_cast<std::size_t>(bar.PrincipalCells), static_cast<char>(kPrincipalShade));
-    return line;
-}
-
 void ShowChart(ScheduleView& view) {
     std::int32_t years = YearCount(view);
     std::int32_t current = YearOf(view, view.Current);
-    view.TopYear = std::clamp(view.TopYear, current - kSchedulePageRows + 1, current);
-    view.TopYear = std::clamp(view.TopYear, 1, std::max(1, years - kSchedulePageRows + 1));
+    view.TopYear = PageTop(view.TopYear, current, years, kSchedulePageRows);
     bool finite = true;
     for (int i = 0; i < kSchedulePageRows; ++i) {
         std::int32_t year = view.TopYear + i;
@@ -179,7 +122,7 @@ void ShowChart(ScheduleView& view) {
         } else {
             finite = false;
         }
-        WriteLine(row, BarLine(bar), false);
+        WriteLine(row, BarLine(bar.InterestCells, bar.PrincipalCells), false);
         std::string number(kNumberLastColumn, ' ');
         PutRight(number, kNumberLastColumn, std::to_string(year));
         WriteLine(row, number.substr(0, kNumberLastColumn), year == current);
@@ -194,30 +137,8 @@ std::int32_t MoveFor(const ScheduleView& view, const ui::KeyEvent& key) {
     bool chart = view.Chart;
     std::int32_t last = chart ? YearCount(view) : PaymentCount(view);
     std::int32_t at = chart ? YearOf(view, view.Current) : view.Current;
-    std::int32_t to = 0;
-    switch (key.Scan) {
-        case platform::kScanUp:
-            to = at - 1;
-            break;
-        case platform::kScanDown:
-            to = at + 1;
-            break;
-        case platform::kScanPgUp:
-            to = at - kSchedulePageRows;
-            break;
-        case platform::kScanPgDn:
-            to = at + kSchedulePageRows;
-            break;
-        case platform::kScanHome:
-            to = 1;
-            break;
-        case platform::kScanEnd:
-            to = last;
-            break;
-        default:
-            return 0;
-    }
-    to = std::clamp(to, 1, last);
+    std::int32_t to = MoveTarget(key, at, last, kSchedulePageRows);
+    if (to == 0) return 0;
     if (!chart) return to;
     if (to == at) return view.Current;
     return (to - 1) * view.PaymentsPerYear + 1;

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "engine/amortization.h"
+#include "finance/schedule_table.h"
 
 namespace finance {
 
 constexpr int kSchedulePageRows = 12;
-constexpr int kChartBarColumns = 50;
 constexpr std::int32_t kAnchorStep = 256;
 constexpr int kMaxAnchors = engine::kMaxSchedulePayments / kAnchorStep + 1;
 

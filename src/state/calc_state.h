@@ -79,6 +79,30 @@ struct BondRecord {
     bool PendingCopy = false;                       // F7 left a field for the calculator
 };
 
+// The asset of the depreciation worksheet and the months of its first year, which the
+// depreciation words use as well. Nothing here is checked when stored: a schedule refuses an
+// asset that makes none, and says why. FirstMonths alone is kept within 0 < m <= 12.
+enum DepreciationMethod : std::uint8_t { kSL = 0, kSOYD = 1, kDB = 2, kDBSL = 3 };
+constexpr int kDepreciationMethods = 4;
+
+struct DepreciationRecord {
+    double Cost = 0.0;
+    double Salvage = 0.0;
+    double Life = 0.0;          // years; a fraction is allowed but for SOYD
+    double Factor = 200.0;      // percent of the straight-line rate, for DB and DBSL
+    double FirstMonths = 12.0;  // months in the first year; 12: bought at its start
+    std::uint8_t Method = kSL;  // a DepreciationMethod
+};
+
+// Where the depreciation worksheet was left, for this run only.
+struct DepreciationScreenRecord {
+    std::int16_t Item = 0;     // the current item, as the worksheet numbers them
+    std::int32_t Year = 1;     // the highlighted year of the schedule
+    std::int32_t TopYear = 1;  // the first year on view
+    bool Chart = false;        // the bars instead of the table
+    bool PendingCopy = false;  // F8 left a field for the calculator
+};
+
 // The characters a command line is made of: what the prompt lets a user start a line with
 // and type in it. Every other character is refused there.
 constexpr std::string_view kCommandChars =
@@ -106,6 +130,8 @@ struct CalcState {
     AngleUnit AngleMode = AngleUnit::kRadians;
     CashFlowScreenRecord CashFlowScreen;
     BondRecord Bond;
+    DepreciationRecord Depreciation;
+    DepreciationScreenRecord DepreciationScreen;
     std::string CommandLine;
     std::string PreviousLine;
 };

@@ -12,6 +12,9 @@
 //     angle deg                  degrees (radians, the start, write no line)
 //     bond NAME BITS DECIMAL     NAME = settle, maturity, coupon, yield, price, rv
 //     bond frequency 1, bond basis 360, bond field X
+//     dcost, dsalvage, dlife, dfactor, dfirst BITS DECIMAL   the depreciation asset and the
+//     dmethod SL|SOYD|DB|DBSL                                first year's months, each line
+//                                                            only when not its start value
 //   previous [TEXT]
 //   end
 //
@@ -34,6 +37,25 @@ namespace {
 
 constexpr std::size_t kMaxPreviousLine = 80;
 constexpr std::array<std::string_view, 5> kFinancialNames{"N", "I", "PV", "PMT", "FV"};
+constexpr std::array<std::string_view, kDepreciationMethods> kMethodNames{"SL", "SOYD", "DB",
+                                                                          "DBSL"};
+
+// The depreciation values in the order of their lines; -0 is not the start value 0.
+struct DepreciationLine {
+    std::string_view Key;
+    double DepreciationRecord::*Value;
+};
+constexpr std::array<DepreciationLine, 5> kDepreciationLines{{
+    {"dcost", &DepreciationRecord::Cost},
+    {"dsalvage", &DepreciationRecord::Salvage},
+    {"dlife", &DepreciationRecord::Life},
+    {"dfactor", &DepreciationRecord::Factor},
+    {"dfirst", &DepreciationRecord::FirstMonths},
+}};
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // What the prompt lets a user type; anything else in a kept line came from somewhere else.
 bool IsCommandChar(char c) {
@@ -70,10 +92,6 @@ std::string ValueFields(double v) {
     return BitsText(v) + " " + DecimalText(v);
 }
 
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 // The bond section's values, in the order they are written.
 struct BondValue {
     std::string_view Name;
@@ -102,6 +120,17 @@ void AddBondSection(std::string& text, const BondRecord& bond) {
     if (bond.Field != start.Field) AddLine(text, "bond field " + std::to_string(bond.Field));
 }
 
+void AddDepreciationLines(std::string& text, const DepreciationRecord& asset) {
+    const DepreciationRecord start;
+    for (const DepreciationLine& line : kDepreciationLines) {
+        if (SameBits(asset.*line.Value, start.*line.Value)) continue;
+        AddLine(text, std::string(line.Key) + " " + ValueFields(asset.*line.Value));
+    }
+    if (asset.Method != start.Method && asset.Method < kDepreciationMethods) {
+        AddLine(text, "dmethod " + std::string(kMethodNames[asset.Method]));
+    }
+}
+
 // The sections that came after version 1, in their fixed order. Each is written only when it
 // holds something other than its start values, so that a state that uses none of them is
 // written exactly as version 1 wrote it.
@@ -109,6 +138,7 @@ std::string LaterSectionsText(const CalcState& calc) {
     std::string text;
     if (calc.AngleMode == AngleUnit::kDegrees) AddLine(text, "angle deg");
     AddBondSection(text, calc.Bond);
+    AddDepreciationLines(text, calc.Depreciation);
     return text;
 }
 
@@ -424,8 +454,31 @@ bool ReadBondSection(LineReader& reader, BondRecord& bond) {
 // The sections after version 1, each recognised by its first word; an absent one keeps its
 // start values. Whether they may stand in a file of version 1 is settled by the final
 // comparison with what the writer makes of the state read.
+bool ReadDepreciation(LineReader& reader, DepreciationRecord& asset) {
+    for (const DepreciationLine& line : kDepreciationLines) {
+        if (NextLineIs(reader, line.Key, {}) && !ReadValue(reader, line.Key, asset.*line.Value)) {
+            return false;
+        }
+    }
+    // DFIRST and the worksheet keep the months within a year; nothing else may make them.
+    if (!(asset.FirstMonths > 0 && asset.FirstMonths <= 12)) {
+        return Fail(reader, "the first year's months are not above 0 and up to 12");
+    }
+    if (!NextLineIs(reader, "dmethod", {})) return true;
+    auto words = TakeLine(reader, "dmethod", 1);
+    if (!words) return false;
+    for (std::size_t m = 0; m < kMethodNames.size(); ++m) {
+        if ((*words)[0] == kMethodNames[m]) {
+            asset.Method = static_cast<std::uint8_t>(m);
+            return true;
+        }
+    }
+    return Fail(reader, "the depreciation method is none of SL, SOYD, DB, DBSL");
+}
+
 bool ReadLaterSections(LineReader& reader, CalcState& calc) {
-    return ReadAngleSection(reader, calc.AngleMode) && ReadBondSection(reader, calc.Bond);
+    return ReadAngleSection(reader, calc.AngleMode) && ReadBondSection(reader, calc.Bond) &&
+           ReadDepreciation(reader, calc.Depreciation);
 }
 
 bool ReadPreviousLine(LineReader& reader, std::string& previous) {

@@ -52,6 +52,12 @@ bool SameBond(const BondRecord& a, const BondRecord& b) {
            a.Frequency == b.Frequency && a.Basis360 == b.Basis360 && a.Field == b.Field;
 }
 
+bool SameAsset(const DepreciationRecord& a, const DepreciationRecord& b) {
+    return SameBits(a.Cost, b.Cost) && SameBits(a.Salvage, b.Salvage) && SameBits(a.Life, b.Life) &&
+           SameBits(a.Factor, b.Factor) && SameBits(a.FirstMonths, b.FirstMonths) &&
+           a.Method == b.Method;
+}
+
 bool SameFormat(const DisplayFormatRecord& a, const DisplayFormatRecord& b) {
     return a.FixedMode == b.FixedMode && a.Width == b.Width && a.Decimals == b.Decimals;
 }
@@ -68,6 +74,7 @@ void CopyUndoable(const From& from, To& to) {
     to.CashFlows = from.CashFlows;
     to.AngleMode = from.AngleMode;
     to.Bond = from.Bond;
+    to.Depreciation = from.Depreciation;
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ bool UndoableDiffers(const UndoableState& a, const UndoableState& b) {
              SameFormat(a.DisplayFormat, b.DisplayFormat) && a.BracketState == b.BracketState &&
              SameSettings(a.WorksheetSettings, b.WorksheetSettings) &&
              SameCashFlows(a.CashFlows, b.CashFlows) && a.AngleMode == b.AngleMode &&
-             SameBond(a.Bond, b.Bond));
+             SameBond(a.Bond, b.Bond) && SameAsset(a.Depreciation, b.Depreciation));
 }
 
 void ClearUndo(UndoHistory& history) {

@@ -1,8 +1,8 @@
 // The way back: a bounded ring of snapshots of the undoable part of the calculator state.
 // The undoable part is all the user can see or recall but the lines themselves: the stack,
 // the registers, the financial registers, the display format, bracket summing, the
-// worksheet settings, the cash-flow list, the angle mode and the bond settings and values.
-// CommandLine, PreviousLine, ErrorFlag and PendingCopy are not in it.
+// worksheet settings, the cash-flow list, the angle mode, the bond settings and values and the
+// depreciation asset. CommandLine, PreviousLine, ErrorFlag and PendingCopy are not in it.
 #pragma once
 
 #include <array>
@@ -23,6 +23,7 @@ struct UndoableState {
     CashFlowListRecord CashFlows;
     AngleUnit AngleMode = AngleUnit::kRadians;
     BondRecord Bond;  // PendingCopy is always false here
+    DepreciationRecord Depreciation;
 };
 
 constexpr std::size_t kUndoLevels = 128;

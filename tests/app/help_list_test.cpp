@@ -70,18 +70,18 @@ int ListIndex(const std::string& word) {
 TEST_F(HelpList, HoldsEveryWordInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 93u);
+    ASSERT_EQ(app::HelpWords.size(), 98u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     const char* const inOrder[] = {
-        "%",     "%CH",    "%T",    "!",    "ACOS", "ACOSH", "AMORT",  "AND",   "ASIN",
-        "ASINH", "ATAN",   "ATANH", "B360", "BACT", "BAL",   "BDUR",   "BFREQ", "BPRICE",
-        "BRV",   "BYIELD", "CEFF",  "CLST", "COPY", "COS",   "COSH",   "D360",  "DATE",
-        "DDAYS", "DEG",    "e",     "EFF",  "EXP",  "F@",    "FACT",   "FIX",   "MIRR",
-        "MOD",   "NCR",    "NJ",    "NOM",  "NOT",  "NPR",   "NPV",    "OCT",   "OR",
-        "OVER",  "PI",     "RAD",   "RND",  "ROT",  "SCI",   "SHL",    "SHR",   "SIN",
-        "SINH",  "SQR",    "TAN",   "TANH", "UNDO", "XOR",   "[ ... ]"};
+        "%",    "%CH",    "%T",   "!",    "ACOS", "ACOSH",  "AMORT", "AND",    "ASIN", "ASINH",
+        "ATAN", "ATANH",  "B360", "BACT", "BAL",  "BDUR",   "BFREQ", "BPRICE", "BRV",  "BYIELD",
+        "CEFF", "CLST",   "COPY", "COS",  "COSH", "D360",   "DATE",  "DB",     "DBSL", "DDAYS",
+        "DEG",  "DFIRST", "e",    "EFF",  "EXP",  "F@",     "FACT",  "FIX",    "MIRR", "MOD",
+        "NCR",  "NJ",     "NOM",  "NOT",  "NPR",  "NPV",    "OCT",   "OR",     "OVER", "PI",
+        "RAD",  "RND",    "ROT",  "SCI",  "SHL",  "SHR",    "SIN",   "SINH",   "SL",   "SOYD",
+        "SQR",  "TAN",    "TANH", "UNDO", "XOR",  "[ ... ]"};
     int previous = 0;
     for (const char* word : inOrder) {
         SCOPED_TRACE(word);
@@ -125,6 +125,9 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
         {"COPY", 0, "Copy the top value to the clipboard"},
         {"BPRICE", 0, "Bond price per 100 [sd md cpn yld ... accr price]"},
         {"%T", 0, "b as a percent of the total a [a b ... 100b/a]"},
+        {"SL", 0, "Straight-line depreciation [c s l y ... rdv dep]"},
+        {"DBSL", 0, "Declining balance to SL [c s l f y ... rdv dep]"},
+        {"DFIRST", 0, "Months in the first year of depreciation [m ... ]"},
         {"[ ... ]", 0, "Sum nos. within brackets, e.g. [ 1 2 3 4 5 ] == Σ 1..5"},
         {nullptr, 0, "Say What?"},
         {nullptr, count + 1, "Say What?"},

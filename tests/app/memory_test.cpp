@@ -316,3 +316,27 @@ TEST_F(FailedSave, AFolderThatCannotBeFlushedIsShownWithTheNewFileInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// DFIRST is a setting: the next run finds it, and UNDO takes a change of it back.
+TEST_F(Memory, TheFirstYearMonthsAreKeptAcrossARestartAndUndone) {
+    Line("9.5 DFIRST");
+    RunUntilKeysRunOut();
+    EXPECT_NE(ReadAll(File()).find("\ndfirst 4023000000000000 9.5\n"), std::string::npos);
+
+    ResetProgram();
+    Line("1000000 0 31.5 1 SL");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(state::Calc.Depreciation.FirstMonths, 9.5);
+    ExpectMainRows(1, {"     {Empty}", "0>1000000 0 31.5 1 SL", "    25132.28"});
+
+    ResetProgram();
+    Line("6 DFIRST");
+    Line("UNDO");
+    RunUntilKeysRunOut();
+    EXPECT_EQ(state::Calc.Depreciation.FirstMonths, 9.5);
+    EXPECT_NE(ReadAll(File()).find("\ndfirst 4023000000000000 9.5\n"), std::string::npos);
+}
+
+}  // namespace

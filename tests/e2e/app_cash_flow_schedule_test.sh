@@ -3,17 +3,6 @@
 # schedule's table and chart.
 source "$(dirname "$0")/lib.sh"
 
-# wait_gone TEXT: waits until the pane no longer shows TEXT; a key typed before a window has
-# closed could follow Esc so closely that it reads as Alt and that key.
-wait_gone() {
-    local tries=0
-    while screen | grep -qF -- "$1"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 200 ] || fail "still shown: $1"
-        sleep 0.05
-    done
-}
-
 start_tavelox 80 24
 wait_for "0>"
 row 2 | grep -qF "F4 CF F5 loan F6 stat F7 bond F8 depr F9 tape Esc exit" || fail "banner: $(row 2)"
@@ -52,7 +41,7 @@ send BTab F8
 wait_for "groups: 4 of 50"
 row 9 | grep -qF "│   4 │        20.00      1" || fail "group 4 back: $(row 9)"
 send Escape
-wait_gone "groups:"
+wait_text_gone "groups:"
 
 # The mortgage: N, I, PV and PMT by words, CF and PF 12 in the worksheet.
 type_text "360 1 F! 6 2 F! 100000 3 F! -599.55 4 F!"
@@ -65,7 +54,7 @@ send BTab Home DC DC DC # the CF field
 type_text 12
 send BTab BTab # the FV value, then its label
 send Escape
-wait_gone "CLEAR"
+wait_text_gone "CLEAR"
 send F5
 wait_for "Payment"
 row 7 | grep -qF "        1          -500.00           -99.55         99900.45" ||
@@ -81,7 +70,7 @@ row 7 | grep -qF "        1 ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓�
 send End
 wait_for "payments 349 to 360 of 360"
 send Escape
-wait_gone "Tab table"
+wait_text_gone "Tab table"
 
 send Escape
 wait_for "Exit from Tavelox (Y/N)?"

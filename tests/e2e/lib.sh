@@ -170,6 +170,17 @@ wait_gone() {
     done
 }
 
+# wait_text_gone TEXT: waits until the pane no longer shows TEXT; a key typed before a window
+# has closed could follow Esc so closely that it reads as Alt and that key.
+wait_text_gone() {
+    local tries=0
+    while screen | grep -qF -- "$1"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || fail "still shown: $1"
+        sleep 0.05
+    done
+}
+
 # expect_terminal_restored: the modes are as before the run, the cursor is visible and the
 # terminal is back on its normal screen.
 expect_terminal_restored() {

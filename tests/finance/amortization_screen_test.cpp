@@ -9,44 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "display/number_format.h"
-#include "engine/interpreter.h"
-#include "worksheet_fixture.h"
+#include "schedule_window.h"
 
 namespace {
 
 using namespace worksheet_test;
 
-// The schedule window's interior: screen columns 10..70, rows 5..22.
-constexpr WindowPlaces kWindow{10, 5, 61};
-
-std::string Trimmed(int row) {
-    std::string text = kWindow.Row(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-// The three values of a table or totals line: interest, principal, balance.
-std::string ValueAt(int row, int k) {
-    int first = 11 + 17 * k;
-    return kWindow.Span(row, first, first + 15);
-}
-std::string Money(double x) {
-    return display::FormatFixed(x, 16, 2);
-}
-// The stack after `line`, top first.
-double Top(const std::string& line, int below = 0) {
-    Calc.ValueStack.Depth = 0;
-    engine::InterpretLine(line);
-    return Calc.ValueStack.Slots[static_cast<std::size_t>(Calc.ValueStack.Depth - below)];
-}
-int CountOf(const std::string& text, const std::string& glyph) {
-    int n = 0;
-    for (std::size_t at = text.find(glyph); at != std::string::npos;
-         at = text.find(glyph, at + 1)) {
-        ++n;
-    }
-    return n;
-}
+constexpr const WindowPlaces& kWindow = kScheduleWindow;
 
 class Schedule : public ScreenTest {
 protected:

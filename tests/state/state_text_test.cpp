@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -373,6 +374,104 @@ TEST(StateText, BadBondLinesAreRefusedWithTheirReason) {
          "\"cf0\" expected"},
     };
     for (const BadCase& c : cases) ExpectRefused(c, WithBond(FullState()));
+}
+
+}  // namespace
+
+namespace {
+
+// The depreciation section: one line for each of its values that differs from its start value,
+// in a fixed order, after the cash flows and before the previous line.
+CalcState WithAsset() {
+    CalcState calc;
+    calc.Depreciation = {11000, 500, 8, 150, 9.5, state::kDBSL};
+    calc.PreviousLine = "6 DFIRST";
+    return calc;
+}
+
+void ExpectSameAsset(const state::DepreciationRecord& a, const state::DepreciationRecord& b) {
+    EXPECT_EQ(Bits(a.Cost), Bits(b.Cost));
+    EXPECT_EQ(Bits(a.Salvage), Bits(b.Salvage));
+    EXPECT_EQ(Bits(a.Life), Bits(b.Life));
+    EXPECT_EQ(Bits(a.Factor), Bits(b.Factor));
+    EXPECT_EQ(Bits(a.FirstMonths), Bits(b.FirstMonths));
+    EXPECT_EQ(a.Method, b.Method);
+}
+
+TEST(StateTextDepreciation, TheAssetRoundTripsAsVersionTwo) {
+    CalcState calc = WithAsset();
+    std::string text = WriteStateText(calc);
+    EXPECT_EQ(text.substr(0, 16), "tavelox-state 2\n");
+    EXPECT_NE(text.find("groups 0\n"
+                        "dcost 40c57c0000000000 11000\n"
+                        "dsalvage 407f400000000000 500\n"
+                        "dlife 4020000000000000 8\n"
+                        "dfactor 4062c00000000000 150\n"
+                        "dfirst 4023000000000000 9.5\n"
+                        "dmethod DBSL\n"
+                        "previous 6 DFIRST\n"),
+              std::string::npos)
+        << text;
+    ExpectSameAsset(calc.Depreciation, RoundTrip(calc).Depreciation);
+
+    // Only what differs from the start: DFIRST alone is one line; -0 is not 0.
+    for (auto set : {+[](CalcState& c) { c.Depreciation.FirstMonths = 6; },
+                     +[](CalcState& c) { c.Depreciation.Salvage = -0.0; },
+                     +[](CalcState& c) { c.Depreciation.Method = state::kSOYD; },
+                     +[](CalcState& c) { c.Depreciation.Cost = 1e300; }}) {
+        CalcState one;
+        set(one);
+        std::string lines = WriteStateText(one);
+        EXPECT_EQ(lines.substr(0, 16), "tavelox-state 2\n");
+        const std::string start = WriteStateText(CalcState{});
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'),
+                  std::count(start.begin(), start.end(), '\n') + 1)
+            << lines;
+        ExpectSameAsset(one.Depreciation, RoundTrip(one).Depreciation);
+    }
+}
+
+TEST(StateTextDepreciation, BadSectionsAreRefusedWithTheirReason) {
+    const std::string good = WriteStateText(WithAsset());
+    struct {
+        const char* What;
+        std::string Text;
+        const char* Reason;
+    } const cases[] = {
+        {"months of 0", Replaced(good, "dfirst 4023000000000000 9.5", "dfirst 0000000000000000 0"),
+         "first year's months"},
+        {"months of 13",
+         Replaced(good, "dfirst 4023000000000000 9.5", "dfirst 402a000000000000 13"),
+         "first year's months"},
+        {"the start months written out",
+         Replaced(good, "dfirst 4023000000000000 9.5", "dfirst 4028000000000000 12"),
+         "form Tavelox writes"},
+        {"an unknown method", Replaced(good, "dmethod DBSL", "dmethod MACRS"), "none of SL"},
+        {"a method in lower case", Replaced(good, "dmethod DBSL", "dmethod dbsl"), "none of SL"},
+        {"lines swapped",
+         Replaced(good, "dlife 4020000000000000 8\ndfactor 4062c00000000000 150",
+                  "dfactor 4062c00000000000 150\ndlife 4020000000000000 8"),
+         "\"previous\" expected"},
+        {"a cost that is NaN", Replaced(good, "40c57c0000000000 11000", "7ff8000000000000 nan"),
+         "not a finite number"},
+        {"a decimal that disagrees",
+         Replaced(good, "40c57c0000000000 11000", "40c57c0000000000 11001"), "does not match"},
+        {"the section in version 1", Replaced(good, "tavelox-state 2", "tavelox-state 1"),
+         "form Tavelox writes"},
+        {"the section after the previous line",
+         Replaced(Replaced(good, "dmethod DBSL\n", ""), "previous 6 DFIRST\n",
+                  "previous 6 DFIRST\ndmethod DBSL\n"),
+         "\"end\" expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        CalcState into = WithAsset();
+        into.Depreciation.Cost = 7;
+        auto result = ReadStateText(c.Text, into);
+        EXPECT_EQ(result.Outcome, StateTextOutcome::kRefused);
+        EXPECT_NE(result.Reason.find(c.Reason), std::string::npos) << result.Reason;
+        EXPECT_EQ(into.Depreciation.Cost, 7) << "all or nothing";
+    }
 }
 
 }  // namespace

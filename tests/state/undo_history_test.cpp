@@ -66,6 +66,9 @@ TEST(UndoHistory, OnlyWhatTheUserCanSeeCountsAsAChange) {
     EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Frequency = 1; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Basis360 = true; }));
     EXPECT_TRUE(changed([](state::CalcState& c) { c.Bond.Field = 3; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Depreciation.FirstMonths = 6; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Depreciation.Method = state::kDB; }));
+    EXPECT_TRUE(changed([](state::CalcState& c) { c.Depreciation.Cost = -0.0; }));
 }
 
 TEST(UndoHistory, RestoringLeavesTheLinesAndThePendingCopyAlone) {
