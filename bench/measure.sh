@@ -9,7 +9,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
-benches=(display_format_bench engine_line_bench finance_solver_bench app_memory_save_bench)
+benches=(display_format_bench engine_line_bench finance_solver_bench app_memory_save_bench
+    app_tape_bench)
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target tavelox minimal_curses "${benches[@]}" >/dev/null
@@ -37,6 +38,8 @@ python3 "$root/bench/terminal_probe.py" --size 80x24 --runs 5 --idle 10 \
 
 echo
 python3 "$root/bench/memory_probe.py" --runs 31 --idle 10 "$build/tavelox"
+echo
+python3 "$root/bench/tape_probe.py" --runs 31 "$build/tavelox"
 
 echo
 echo "Google Benchmarks, medians of 9 repetitions"

@@ -20,6 +20,7 @@
 #include "app/batch_output.h"
 #include "app/line_commands.h"
 #include "app/printable_text.h"
+#include "app/transcript_rows.h"
 #include "platform/platform.h"
 #include "state/calc_state.h"
 
@@ -41,54 +42,18 @@ std::string PlaceText(const LinePlace& place) {
     return std::string(place.FileName) + ":" + std::to_string(place.Number) + ": ";
 }
 
-struct TranscriptRow {
-    std::string Text;
-    bool Report = false;  // a failure's report
-};
-
 struct BatchRun {
     BatchOutput Out;
     LineReader Reader;
     platform::Transcript Transcript;
-    std::vector<TranscriptRow> Rows;
     bool LineFailed = false;
     bool Trouble = false;
 };
 
-// The row a report mark at `offset` names: the one its text stands in, or, at the start of a
-// row, the row that has just ended.
-std::size_t MarkedRow(const std::string& text, std::size_t offset) {
-    std::size_t row = static_cast<std::size_t>(
-        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-    bool rowStarted = offset > 0 && text[offset - 1] != '\n';
-    return rowStarted || row == 0 ? row : row - 1;
-}
-
-// Cuts the transcript into rows and marks the reports.
-void CutTranscript(BatchRun& run) {
-    const std::string& text = run.Transcript.Text;
-    run.Rows.clear();
-    run.Rows.emplace_back();
-    for (char ch : text) {
-        if (ch == '\n') {
-            run.Rows.emplace_back();
-        } else {
-            run.Rows.back().Text.push_back(ch);
-        }
-    }
-    for (std::size_t offset : run.Transcript.Reports) {
-        run.Rows[MarkedRow(text, std::min(offset, text.size()))].Report = true;
-    }
-    // A transcript that ends with a line end leaves an empty row that nothing was written in.
-    if (run.Rows.size() > 1 && run.Rows.back().Text.empty() && !run.Rows.back().Report) {
-        run.Rows.pop_back();
-    }
-}
-
 void WriteTranscript(BatchRun& run, const LinePlace& place) {
-    CutTranscript(run);
-    for (std::size_t i = 0; i < run.Rows.size(); ++i) {
-        const TranscriptRow& row = run.Rows[i];
+    const std::vector<TranscriptRow> rows = CutTranscript(run.Transcript);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TranscriptRow& row = rows[i];
         if (i == 0 && row.Text.empty() && !row.Report) continue;  // the typed line's row
         if (row.Report) {
             WriteErrorLine(run.Out, PlaceText(place) + row.Text);

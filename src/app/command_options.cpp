@@ -15,7 +15,8 @@ namespace app {
 
 namespace {
 
-constexpr int kNoMemoryOption = 256;  // a long option without a short form
+constexpr int kNoMemoryOption = 256;  // long options without a short form
+constexpr int kTapeOption = 257;
 
 struct OptionEntry {
     const char* Name;
@@ -23,12 +24,13 @@ struct OptionEntry {
     int Code;
 };
 
-constexpr std::array<OptionEntry, 5> kOptions{{
+constexpr std::array<OptionEntry, 6> kOptions{{
     {"eval", required_argument, 'e'},
     {"file", required_argument, 'f'},
     {"help", no_argument, 'h'},
     {"version", no_argument, 'V'},
     {"no-memory", no_argument, kNoMemoryOption},
+    {"tape", optional_argument, kTapeOption},
 }};
 
 // The leading ":" makes a missing argument come back as ':' rather than '?'.
@@ -44,7 +46,11 @@ constexpr std::string_view kUsage =
     "\n"
     "  -e, --eval=LINE   evaluate LINE\n"
     "  -f, --file=FILE   evaluate the lines of FILE; - is standard input\n"
-    "      --no-memory   the full screen neither restores nor saves the memory\n"
+    "      --no-memory   the full screen neither restores nor saves the memory,\n"
+    "                    nor keeps a tape\n"
+    "      --tape[=results]\n"
+    "                    write the lines kept on the tape, oldest first, and exit;\n"
+    "                    with results, each followed by the rows it showed\n"
     "  -h, --help        show this help and exit\n"
     "  -V, --version     show the version and exit\n"
     "\n"
@@ -118,6 +124,9 @@ CommandOptions ParseCommandOptions(int argc, char* const argv[]) {
         switch (code) {
             case -1:
                 if (optind < argc) return UsageError("extra operand " + QuotedText(args[optind]));
+                if (options.Tape != TapeListing::kNone && !options.Sources.empty()) {
+                    return UsageError("'--tape' cannot be given with -e or -f");
+                }
                 return options;
             case 'e':
                 options.Sources.push_back({SourceKind::kLine, optarg});
@@ -133,6 +142,16 @@ CommandOptions ParseCommandOptions(int argc, char* const argv[]) {
                 return options;
             case kNoMemoryOption:
                 options.NoMemory = true;
+                break;
+            case kTapeOption:
+                if (optarg == nullptr) {
+                    options.Tape = TapeListing::kLines;
+                } else if (std::strcmp(optarg, "results") == 0) {
+                    options.Tape = TapeListing::kResults;
+                } else {
+                    return UsageError("invalid argument " + QuotedText(optarg) +
+                                      " for '--tape' (only 'results' is taken)");
+                }
                 break;
             case ':':
                 return MissingArgument(args.data(), optopt);

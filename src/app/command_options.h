@@ -19,15 +19,20 @@ struct BatchSource {
     std::string Text;  // the line, or the file's name ("-" is standard input)
 };
 
+// --tape writes the kept lines, --tape=results each with the rows it showed.
+enum class TapeListing { kNone, kLines, kResults };
+
 struct CommandOptions {
     OptionsAction Action = OptionsAction::kRun;
     std::vector<BatchSource> Sources;
     bool NoMemory = false;
+    TapeListing Tape = TapeListing::kNone;
     std::string Error;  // for kUsageError: one line without the program's name or a line end
 };
 
 // Reads argv[1..argc-1]. The first of --help, --version and an error that comes along
-// decides the action; otherwise it is kRun with the -e and -f sources in order.
+// decides the action; otherwise it is kRun with the -e and -f sources in order, or with
+// Tape set (--tape, which takes no -e or -f beside it).
 CommandOptions ParseCommandOptions(int argc, char* const argv[]);
 
 // The text of --help, ending with a line end.

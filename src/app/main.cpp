@@ -9,6 +9,7 @@
 #include "app/command_options.h"
 #include "app/main_loop.h"
 #include "app/memory.h"
+#include "app/tape.h"
 #include "platform/platform.h"
 
 int main(int argc, char* argv[]) {
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
             return app::kStatusTrouble;
         case app::OptionsAction::kRun:
             break;
+    }
+    if (options.Tape != app::TapeListing::kNone) {
+        return app::WriteTapeListing(options.Tape == app::TapeListing::kResults);
     }
     if (options.Sources.empty() && isatty(STDIN_FILENO) == 0) {
         options.Sources.push_back({app::SourceKind::kFile, "-"});

@@ -15,6 +15,8 @@
 #include "app/line_commands.h"
 #include "app/memory.h"
 #include "app/stack_window.h"
+#include "app/tape.h"
+#include "app/tape_screen.h"
 #include "engine/interpreter.h"
 #include "engine/undo.h"
 #include "finance/amortization_screen.h"
@@ -59,6 +61,7 @@ enum class KeyAction {
     kCashFlows,
     kSchedule,
     kStatistics,
+    kTape,
     kBonds,
     kDepreciation,
     kExitQuestion,
@@ -76,7 +79,7 @@ struct KeyRule {
 // Tried in order; the first rule that matches is the only one applied. Extended keys are
 // told by their scan code only when Extended is set, so the keypad's 8 (character '8', scan
 // code 72) starts a line instead of recalling one.
-constexpr std::array<KeyRule, 12> kKeyRules{{
+constexpr std::array<KeyRule, 13> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1, KeyAction::kHelpList},
     {KeyTest::kExtendedScan, platform::kScanF1 + 1, KeyAction::kStackWindow},
     {KeyTest::kExtendedScan, platform::kScanF1 + 2, KeyAction::kWorksheet},
@@ -85,6 +88,7 @@ constexpr std::array<KeyRule, 12> kKeyRules{{
     {KeyTest::kExtendedScan, platform::kScanF1 + 5, KeyAction::kStatistics},
     {KeyTest::kExtendedScan, platform::kScanF1 + 6, KeyAction::kBonds},
     {KeyTest::kExtendedScan, platform::kScanF1 + 7, KeyAction::kDepreciation},
+    {KeyTest::kExtendedScan, platform::kScanF1 + 8, KeyAction::kTape},
     {KeyTest::kAscii, ui::kAsciiEsc, KeyAction::kExitQuestion},
     {KeyTest::kAscii, ui::kAsciiEnter, KeyAction::kEmptyLine},
     {KeyTest::kExtendedScan, platform::kScanUp, KeyAction::kRecallLine},
@@ -122,9 +126,16 @@ void WritePrompt() {
 
 // Whatever the edit leaves in CommandLine is processed, whichever key ended it: Esc and
 // Ctrl-C leave the first character or the recalled line, a function key the edited text.
+// The line goes on the tape, as typed, with what it showed, before the next prompt.
 void EditAndProcessLine() {
     ui::EditLine(state::Calc.CommandLine, "", kMaxLineLength, CommandChars(), ui::LastFieldResult);
+    const std::string typed = state::Calc.CommandLine;
+    platform::Transcript shown;
+    platform::SetOutputCopy(&shown);
+    state::Calc.LineFailed = false;
     ProcessLine();
+    platform::SetOutputCopy(nullptr);
+    KeepOnTape(typed, shown, state::Calc.LineFailed);
 }
 
 // A worksheet visit from the prompt. A pending copy first stores the value computed meanwhile
@@ -155,6 +166,18 @@ void RunScheduleVisit() {
     finance::ShowAmortizationSchedule();
     ui::NormalCursor();
     BackToColumnOne();
+}
+
+// F9: Enter there puts the chosen line into the editor at the prompt, as Up does with the
+// previous line; nothing runs until the edit ends.
+void RunTapeVisit() {
+    std::string line;
+    if (!ShowTapeScreen(line)) {
+        BackToColumnOne();
+        return;
+    }
+    state::Calc.CommandLine = line;
+    EditAndProcessLine();
 }
 
 // Returns true when the user confirms.
@@ -195,6 +218,9 @@ bool RunKeyAction(KeyAction action, const ui::KeyEvent& key) {
             RunVisit(noCopy, nullptr, finance::RunStatWorksheet);
             break;
         }
+        case KeyAction::kTape:
+            RunTapeVisit();
+            break;
         case KeyAction::kBonds:
             RunVisit(state::Calc.Bond.PendingCopy, finance::StoreBondCopy,
                      finance::RunBondWorksheet);
@@ -276,6 +302,7 @@ void MainLoop() {
     // A yes to the exit question asked at the notice of a terminal too small ends the
     // program from whatever screen is open; what has changed is kept first.
     platform::SetExitHook(SaveMemory);
+    StartTape();
     MainLoop();
     platform::Present();
     platform::ExitProgram(0);

@@ -1,5 +1,5 @@
 // Start-up and the main loop: the banner, the main window with its prompt, and the keys
-// that open the word list, the stack window, the worksheet and the exit question.
+// that open the word list, the stack window, the worksheets, the tape and the exit question.
 #pragma once
 
 namespace app {

@@ -58,11 +58,6 @@ void ShowNotice(const std::string& text) {
     Memory.NoticeShown = true;
 }
 
-std::string FileName(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void TurnOff(const std::string& why) {
     Memory.Active = false;
     ShowNotice("Memory off for this run: " + why);
@@ -74,7 +69,7 @@ void SetAside(const std::string& why) {
         TurnOff("bad memory file (" + why + ") " + reason);
         return;
     }
-    ShowNotice("Bad memory file, kept as " + FileName(kept) + ": " + why);
+    ShowNotice("Bad memory file, kept as " + platform::FileNameOf(kept) + ": " + why);
 }
 
 void ReadSavedState() {
@@ -127,6 +122,14 @@ void DisableMemory() {
 
 void EnableMemory() {
     Memory.Disabled = false;
+}
+
+bool MemoryDisabled() {
+    return Memory.Disabled;
+}
+
+void ShowMemoryNotice(const std::string& text) {
+    ShowNotice(text);
 }
 
 void LoadMemory() {

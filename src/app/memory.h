@@ -4,6 +4,8 @@
 // main window, until the next key.
 #pragma once
 
+#include <string>
+
 namespace app {
 
 // Memory reads and writes nothing for the rest of the process (--no-memory). Call it
@@ -11,6 +13,8 @@ namespace app {
 void DisableMemory();
 // Memory on again, its start value; for programs that run StartProgram more than once.
 void EnableMemory();
+// Whether DisableMemory is in force: the tape beside the memory is off with it.
+bool MemoryDisabled();
 
 // At start-up, right after InitCalcState: puts the saved state in place of the start
 // values, or sets a refused file aside, or turns memory off for the run, with a notice.
@@ -19,6 +23,9 @@ void LoadMemory();
 // is shown on row 3 and tried again at the next change.
 void SaveMemory();
 
+// Shows `text` on row 3 until the next key, in place of any notice there; the tape's
+// notices stand there too.
+void ShowMemoryNotice(const std::string& text);
 // Removes the row 3 notice, if any; the main loop calls it when a key arrives.
 void ClearMemoryNotice();
 

@@ -36,13 +36,16 @@ void ShowBin() {
 // remainder is taken exactly (fmod has no rounding, unlike t - 7 * Int(t / 7) in floating
 // point, which can land on the wrong side of a multiple of 7), and a negative day is
 // brought into the week by adding 7, so day -1 is a Sunday and day -2 a Saturday.
+bool StackHoldsAValue() {
+    if (state::Calc.ValueStack.Depth > 0) return true;
+    platform::WriteText("Stack is empty");
+    platform::WriteLineEnd();
+    return false;
+}
+
 void ShowDayOfWeek() {
     const state::ValueStackRecord& stack = state::Calc.ValueStack;
-    if (stack.Depth == 0) {
-        platform::WriteText("Stack is empty");
-        platform::WriteLineEnd();
-        return;
-    }
+    if (!StackHoldsAValue()) return;
     long double t = static_cast<long double>(stack.Slots[stack.Depth]) + 1.0L;
     long double whole = std::trunc(std::fmod(t, 7.0L));  // a whole number in -6..6
     std::int32_t index = state::Trunc(static_cast<double>(whole));

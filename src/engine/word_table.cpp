@@ -50,6 +50,7 @@ constexpr WordEntry kWords[] = {
     {"CLS", ClearScreen, {}, "Clear screen", true},
     {"CLST", ClearStack, {}, "Clear stack"},
     {"CLSTAT", ClearStats, {}, "Clear the statistics list"},
+    {"COPY", CopyTop, {}, "Copy the top value to the clipboard", true},
     {"CORR", PushCorrelation, {}, "Correlation coefficient of x and y [ ... r]"},
     {"COS", Cosine, {}, "Cosine [a ... cos(a)]"},
     {"COSH", HyperbolicCosine, {}, "Hyperbolic cosine [a ... cosh(a)]"},

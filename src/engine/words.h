@@ -147,13 +147,20 @@ void DecliningBalanceWord();
 void DecliningToStraightWord();
 void SetFirstYearMonths();
 
-// Whole-line commands: HEX OCT BIN DOW CLS UNDO (UNDO is UndoLastStep in engine/undo.h).
+// Whole-line commands: HEX OCT BIN DOW CLS COPY UNDO (UNDO is UndoLastStep in
+// engine/undo.h).
 // Each writes its answer and a line end; CLS clears the window and echoes the top.
 void ShowHex();
 void ShowOct();
 void ShowBin();
 void ShowDayOfWeek();
 void ClearScreen();
+// COPY: the echo of the top value, and the same text without its blanks sent to the
+// terminal's clipboard.
+void CopyTop();
+// For the whole-line commands on the top value: true when there is one, else writes
+// "Stack is empty" and a line end.
+bool StackHoldsAValue();
 
 // Bracket summing: [ ]
 void OpenBracket();

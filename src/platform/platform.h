@@ -102,6 +102,9 @@ void SetTranscript(Transcript* transcript);
 // row being written) is a failure's report; the batch run sends such rows to standard error.
 // Without a transcript it does nothing: the screen shows a report like any other text.
 void MarkReport();
+// The same record as a transcript, but the screen is written as well: the main loop keeps
+// what a line showed this way. Null ends it; either call replaces the other.
+void SetOutputCopy(Transcript* copy);
 
 // Colours: 0..15 for the foreground; a background is kept modulo 8.
 void SetForeground(int colour);
@@ -169,6 +172,16 @@ int BeepsSounded();
 // takes it back). The device halves are built on this common half, so it reaches them only
 // through what they hand over; until then the bell is only counted.
 void SetDeviceBell(void (*soundBell)());
+
+// ---- Bytes for the terminal itself --------------------------------------------------------
+
+// Sends `bytes` to the terminal at once, outside the picture (a control sequence that draws
+// nothing, such as the clipboard's), through the device's sender. Without one (no terminal,
+// a batch run) they go nowhere.
+void SendToTerminal(std::string_view bytes);
+// The device's sender, handed over by the terminal half while it holds the terminal and by
+// the scripted backend, which keeps the bytes for tests (null takes it back).
+void SetTerminalSender(void (*send)(std::string_view bytes));
 
 // ---- Process ------------------------------------------------------------------------------
 

@@ -27,8 +27,10 @@ int cursorColumn = 1;
 int cursorRow = 1;
 std::uint8_t attribute = 0x07;
 Transcript* transcript = nullptr;
+bool mirrored = false;  // the screen is written as well as the transcript
 int beepsSounded = 0;
 void (*deviceBell)() = nullptr;
+void (*terminalSender)(std::string_view) = nullptr;
 
 void ScrollWindowUp() {
     for (int row = window.Top; row < window.Bottom; ++row) {
@@ -145,13 +147,14 @@ void WriteChar(std::uint8_t ch) {
                 return;
             case 10:
                 transcript->Text.push_back('\n');
-                return;
+                break;
             case 13:
-                return;
+                break;
             default:
                 transcript->Text.push_back(static_cast<char>(ch));
-                return;
+                break;
         }
+        if (!mirrored) return;
     }
     switch (ch) {
         case 7:
@@ -179,7 +182,7 @@ void WriteChar(std::uint8_t ch) {
 void WriteText(std::string_view text) {
     // The bell and the carriage return are the characters a transcript does not take as
     // they are.
-    if (transcript != nullptr &&
+    if (transcript != nullptr && !mirrored &&
         std::none_of(text.begin(), text.end(), [](char ch) { return ch == '\a' || ch == '\r'; })) {
         transcript->Text.append(text);
         return;
@@ -190,13 +193,19 @@ void WriteText(std::string_view text) {
 void WriteLineEnd() {
     if (transcript != nullptr) {
         transcript->Text.push_back('\n');
-        return;
+        if (!mirrored) return;
     }
     NextRow();
 }
 
 void SetTranscript(Transcript* sink) {
     transcript = sink;
+    mirrored = false;
+}
+
+void SetOutputCopy(Transcript* sink) {
+    transcript = sink;
+    mirrored = sink != nullptr;
 }
 
 void MarkReport() {
@@ -214,6 +223,14 @@ int BeepsSounded() {
 
 void SetDeviceBell(void (*soundBell)()) {
     deviceBell = soundBell;
+}
+
+void SendToTerminal(std::string_view bytes) {
+    if (terminalSender != nullptr) terminalSender(bytes);
+}
+
+void SetTerminalSender(void (*send)(std::string_view bytes)) {
+    terminalSender = send;
 }
 
 void SetForeground(int colour) {

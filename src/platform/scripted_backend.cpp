@@ -16,6 +16,11 @@ int repaints = 0;
 CursorShape shape{6, 7};
 std::vector<CursorShape> history;
 bool showsBraille = false;
+std::string terminalBytes;
+
+void KeepTerminalBytes(std::string_view bytes) {
+    terminalBytes.append(bytes);
+}
 }  // namespace
 
 namespace scripted {
@@ -28,6 +33,8 @@ void Reset() {
     shape = CursorShape{6, 7};
     history.clear();
     showsBraille = false;
+    terminalBytes.clear();
+    SetTerminalSender(KeepTerminalBytes);
     ResetTextOutput();
 }
 
@@ -58,6 +65,9 @@ int RepaintCount() {
 }
 const std::vector<CursorShape>& CursorHistory() {
     return history;
+}
+const std::string& TerminalBytes() {
+    return terminalBytes;
 }
 
 }  // namespace scripted

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ int SuspendCount();
 int RepaintCount();
 // Every cursor shape set since Reset, oldest first.
 const std::vector<CursorShape>& CursorHistory();
+// Every byte sent with SendToTerminal since Reset, in order.
+const std::string& TerminalBytes();
 
 // Whether the screen shows Braille patterns, as a terminal in a UTF-8 locale does; Reset
 // makes it false.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -93,6 +94,22 @@ pid_t NewFileOwner(std::string_view name) {
 
 }  // namespace
 
+std::string FileNameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+StatePath SiblingPath(const StatePath& path, std::string_view name) {
+    return StatePath{path.Folder, path.Folder + "/" + std::string(name)};
+}
+
+bool MakeStateFolder(const StatePath& path, std::string& reason) {
+    return MakeFolders(path.Folder, reason);
+}
+
+bool SyncStateFolder(const StatePath& path, std::string& reason) {
+    return SyncFolder(path.Folder, reason);
+}
 SaveCalls RealSaveCalls() {
     return SaveCalls{&::write, &::fsync, &::close, &::rename};
 }
@@ -155,9 +172,17 @@ StateFileRead ReadStateFile(const std::string& file, std::size_t cap, std::strin
                                        : std::string("the file is not a regular file");
         return StateFileRead::kFailed;
     }
-    std::string buffer(cap + 1, '\0');
+    // Room for the size the file has now, and one byte more to see it grow past the cap;
+    // a file that grows while it is read gets more room up to that byte.
+    std::size_t room =
+        std::min(cap, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))) + 1;
+    std::string buffer(room, '\0');
     std::size_t filled = 0;
-    while (filled < buffer.size()) {
+    for (;;) {
+        if (filled == buffer.size()) {
+            if (buffer.size() > cap) break;
+            buffer.resize(std::min(cap + 1, buffer.size() * 2));
+        }
         ssize_t got = read(fd, buffer.data() + filled, buffer.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {

@@ -1,6 +1,6 @@
-// The memory file on disk (POSIX). Where it lives, reading it with a size cap, saving it
-// atomically and privately, and setting a refused file aside. Every failure comes back as a
-// one-line reason; nothing here writes to the screen.
+// The memory file on disk (POSIX), and the pieces the other files beside it share. Where it lives,
+// reading it with a size cap, saving it atomically and privately, and setting a refused file aside.
+// Every failure comes back as a one-line reason; nothing here writes to the screen.
 #pragma once
 
 #include <sys/types.h>
@@ -54,6 +54,15 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
 // Renames the file to the first free name of state.bad, state.bad.1, state.bad.2, ... in
 // the same folder, never replacing a file; `kept` is the new path.
 bool SetStateFileAside(const StatePath& path, std::string& kept, std::string& reason);
+
+// The last part of `path`: the name a notice gives a file kept aside.
+std::string FileNameOf(const std::string& path);
+// The file named `name` in the folder of `path`, such as the tape beside the memory.
+StatePath SiblingPath(const StatePath& path, std::string_view name);
+// Creates each missing folder of path.Folder, mode 0700.
+bool MakeStateFolder(const StatePath& path, std::string& reason);
+// Flushes path.Folder, so that names created, renamed or removed in it last on the disk.
+bool SyncStateFolder(const StatePath& path, std::string& reason);
 
 // Removes the new files that saves of programs no longer running left unfinished (killed
 // between creating and renaming them); those of a running program stay. Best effort.

@@ -77,9 +77,15 @@ void ResetPictureState() {
     Terminal.Out.clear();
 }
 
-// The bell, handed to the common half only while the terminal is held.
+// The bell and the sender of bytes outside the picture, handed to the common half only
+// while the terminal is held.
 void SoundBell() {
     Emit(Terminal.Strings.Bell != nullptr ? Terminal.Strings.Bell : "\a");
+    if (!FlushOutput()) HangUp();
+}
+
+void SendBytes(std::string_view bytes) {
+    EmitText(bytes);
     if (!FlushOutput()) HangUp();
 }
 
@@ -123,6 +129,7 @@ bool StartPlatform(std::string& error) {
     ArmEmergencyRestore();
     Terminal.Active = true;
     SetDeviceBell(SoundBell);
+    SetTerminalSender(SendBytes);
     static bool exitHookInstalled = false;
     if (!exitHookInstalled) exitHookInstalled = std::atexit([] { StopPlatform(); }) == 0;
     return true;
@@ -132,6 +139,7 @@ void StopPlatform() {
     if (!Terminal.Active) return;
     Terminal.Active = false;
     SetDeviceBell(nullptr);
+    SetTerminalSender(nullptr);
     Terminal.Out.clear();
     Terminal.Attribute = kUnknown;
     UseAttribute(kDefaultColours);

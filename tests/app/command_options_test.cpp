@@ -133,12 +133,39 @@ TEST_P(OptionsTable, Parses) {
 INSTANTIATE_TEST_SUITE_P(CommandOptions, OptionsTable, ::testing::ValuesIn(kCases),
                          [](const auto& entry) { return std::string(entry.param.Name); });
 
+struct TapeCase {
+    std::vector<std::string> Words;
+    app::TapeListing Tape;
+    std::string Error;
+};
+
+TEST(CommandOptions, TapeListingTakesOnlyResultsAndNoSources) {
+    const TapeCase cases[] = {
+        {{"--tape"}, app::TapeListing::kLines, ""},
+        {{"--tape=results"}, app::TapeListing::kResults, ""},
+        {{"--ta=results", "--no-memory"}, app::TapeListing::kResults, ""},
+        {{"--tape=all"},
+         app::TapeListing::kNone,
+         "invalid argument 'all' for '--tape' (only 'results' is taken)"},
+        // An optional argument is never the next word.
+        {{"--tape", "results"}, app::TapeListing::kNone, "extra operand 'results'"},
+        {{"--tape", "-e", "1"}, app::TapeListing::kNone, "'--tape' cannot be given with -e or -f"},
+        {{"-f", "-", "--tape"}, app::TapeListing::kNone, "'--tape' cannot be given with -e or -f"},
+    };
+    for (const TapeCase& c : cases) {
+        app::CommandOptions options = Parse(c.Words);
+        EXPECT_EQ(options.Error, c.Error) << c.Words[0];
+        EXPECT_EQ(options.Action, c.Error.empty() ? kRun : kError) << c.Words[0];
+        EXPECT_EQ(options.Tape, c.Tape) << c.Words[0];
+    }
+}
+
 TEST(CommandOptionsText, VersionIsTheBannersAndHelpNamesEveryOption) {
     EXPECT_EQ(app::VersionText(), "tavelox 1.1\n");
     std::string usage(app::UsageText());
     EXPECT_EQ(usage.rfind("Usage: tavelox [OPTION]...\n", 0), 0u);
-    for (const char* option :
-         {"-e, --eval=LINE", "-f, --file=FILE", "--no-memory", "-h, --help", "-V, --version"}) {
+    for (const char* option : {"-e, --eval=LINE", "-f, --file=FILE", "--no-memory",
+                               "--tape[=results]", "-h, --help", "-V, --version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(usage.back(), '\n');

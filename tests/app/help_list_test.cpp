@@ -70,20 +70,20 @@ int ListIndex(const std::string& word) {
 TEST_F(HelpList, HoldsEveryWordInListOrder) {
     app::FillHelpWords();
     app::FillHelpWords();  // filled afresh on every F1, never appended to
-    ASSERT_EQ(app::HelpWords.size(), 114u);
+    ASSERT_EQ(app::HelpWords.size(), 115u);
     EXPECT_EQ(app::HelpWords.front(), "+");
     EXPECT_EQ(app::HelpWords[5], "\\");
     EXPECT_EQ(app::HelpWords.back(), "[ ... ]");
     const char* const inOrder[] = {
-        "%",     "%CH",   "%T",     "!",    "ACOS", "ACOSH", "AMORT", "AND",    "ASIN", "ASINH",
-        "ATAN",  "ATANH", "B360",   "BACT", "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",  "BYIELD",
-        "CEFF",  "CLST",  "CLSTAT", "CORR", "COS",  "COSH",  "D360",  "DATE",   "DB",   "DBSL",
-        "DDAYS", "DEG",   "DFIRST", "e",    "EFF",  "EXP",   "F@",    "FACT",   "FIX",  "LOG",
-        "LR",    "MEAN",  "MEANY",  "MIRR", "MOD",  "NCR",   "NJ",    "NOM",    "NOT",  "NPR",
-        "NPV",   "NSTAT", "OCT",    "OR",   "OVER", "PI",    "PSDEV", "PSDEVY", "RAD",  "RND",
-        "ROT",   "S+",    "S-",     "SCI",  "SDEV", "SDEVY", "SHL",   "SHR",    "SIN",  "SINH",
-        "SL",    "SOYD",  "SQR",    "TAN",  "TANH", "UNDO",  "WMEAN", "XHAT",   "XOR",  "XY+",
-        "XY-",   "YHAT",  "[ ... ]"};
+        "%",    "%CH",   "%T",     "!",      "ACOS", "ACOSH", "AMORT", "AND",    "ASIN",   "ASINH",
+        "ATAN", "ATANH", "B360",   "BACT",   "BAL",  "BDUR",  "BFREQ", "BPRICE", "BRV",    "BYIELD",
+        "CEFF", "CLST",  "CLSTAT", "COPY",   "CORR", "COS",   "COSH",  "D360",   "DATE",   "DB",
+        "DBSL", "DDAYS", "DEG",    "DFIRST", "e",    "EFF",   "EXP",   "F@",     "FACT",   "FIX",
+        "LOG",  "LR",    "MEAN",   "MEANY",  "MIRR", "MOD",   "NCR",   "NJ",     "NOM",    "NOT",
+        "NPR",  "NPV",   "NSTAT",  "OCT",    "OR",   "OVER",  "PI",    "PSDEV",  "PSDEVY", "RAD",
+        "RND",  "ROT",   "S+",     "S-",     "SCI",  "SDEV",  "SDEVY", "SHL",    "SHR",    "SIN",
+        "SINH", "SL",    "SOYD",   "SQR",    "TAN",  "TANH",  "UNDO",  "WMEAN",  "XHAT",   "XOR",
+        "XY+",  "XY-",   "YHAT",   "[ ... ]"};
     int previous = 0;
     for (const char* word : inOrder) {
         SCOPED_TRACE(word);
@@ -124,6 +124,7 @@ TEST_F(HelpList, TheHookShowsTheDescriptionOfTheWordItIsGiven) {
         {"SHL", 0, "Shift left, 32 bits [a n ... a<<n]"},
         {"NOT", 0, "Bitwise not, 32 bits [a ... NOT a]"},
         {"OCT", 0, "Display as octal"},
+        {"COPY", 0, "Copy the top value to the clipboard"},
         {"BPRICE", 0, "Bond price per 100 [sd md cpn yld ... accr price]"},
         {"%T", 0, "b as a percent of the total a [a b ... 100b/a]"},
         {"SL", 0, "Straight-line depreciation [c s l y ... rdv dep]"},

@@ -179,6 +179,20 @@ TEST_F(MainLoop, DowOnAnEmptyStack) {
     EXPECT_EQ(sc::BeepCount(), 0);
 }
 
+// COPY shows the top value as the echo does and sends it, without the echo's blanks, to the
+// terminal's clipboard; on an empty stack it says so and copies nothing.
+TEST_F(MainLoop, CopyEchoesTheTopAndPutsItOnTheClipboard) {
+    Line("2 3 /");
+    Line("copy");
+    Line("clst");
+    Line("COPY");
+    RunUntilKeysRunOut();
+    ExpectMainRows(
+        4, {"1>copy", "        0.67", "1>clst", "     {Empty}", "0>COPY", "Stack is empty", "0>"});
+    EXPECT_EQ(sc::TerminalBytes(), "\x1b]52;c;MC42Nw==\a");  // "0.67"
+    EXPECT_EQ(state::Calc.PreviousLine, "CLST") << "COPY is no line of the interpreter";
+}
+
 TEST_F(MainLoop, ClsClearsTheMainWindowAndShowsTheTopValue) {
     Line("1 2");
     Line("3");

@@ -85,7 +85,8 @@ TEST_F(Memory, AChangeIsSavedPrivatelyAndNothingIsWrittenWithoutOne) {
     sc::AddKeys({sc::kEnter, sc::FunctionKey(2), sc::kEsc});
     Line("hex");
     RunUntilKeysRunOut();
-    EXPECT_FALSE(fs::exists(home_ / "state")) << "nothing changed, nothing written";
+    EXPECT_FALSE(fs::exists(File())) << "nothing changed, nothing written";
+    EXPECT_TRUE(fs::exists(Folder() / "tape")) << "the line is on the tape all the same";
 
     ResetAll();
     home_ = fs::path(getenv("HOME"));
@@ -101,8 +102,8 @@ TEST_F(Memory, AChangeIsSavedPrivatelyAndNothingIsWrittenWithoutOne) {
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
     }
     EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
-        << "no temporary file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+        << "no temporary file is left beside the memory and the tape";
 }
 
 struct BadFile {
@@ -175,7 +176,9 @@ TEST_F(Memory, WithoutAReadableFileOrAHomeMemoryIsOffForTheRun) {
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "");
     EXPECT_TRUE(fs::is_directory(File()));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
+    // The tape is a file of its own and goes on.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::exists(Folder() / "tape"));
 
     ResetProgram();
     RunUntilKeysRunOut();  // ... and stands until then
@@ -295,8 +298,8 @@ TEST_F(FailedSave, EachFailingCallLeavesTheOldFileAndNoNewOneAndIsShownOnRow3) {
         RunUntilKeysRunOut();
         EXPECT_EQ(Notice(), c.Notice);
         EXPECT_EQ(ReadAll(File()), old) << "the old file is kept byte for byte";
-        EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
-            << "no new file is left";
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+            << "no new file is left beside the memory and the tape";
         ExpectMainRows(2, {"2>1 2 +", "      3.0000", "3>"});
         EXPECT_EQ(state::Calc.ValueStack.Depth, 3) << "the calculator goes on";
     }
@@ -309,7 +312,8 @@ TEST_F(FailedSave, AFolderThatCannotBeFlushedIsShownWithTheNewFileInPlace) {
     RunUntilKeysRunOut();
     EXPECT_EQ(Notice(), "Memory could not be saved: cannot flush the folder: Input/output error");
     EXPECT_EQ(ReadAll(File()), state::WriteStateText(state::Calc));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2)
+        << "the memory and the tape";
 }
 
 // The list is kept with the rest; a pass that changes nothing writes nothing, and a change

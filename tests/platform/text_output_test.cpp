@@ -111,4 +111,22 @@ TEST_F(TextOutput, TranscriptTakesTheOutputInPlaceOfTheScreen) {
     EXPECT_EQ(transcript.Reports.size(), 1U);
 }
 
+// An output copy records what a transcript would, and the screen is written as ever.
+TEST_F(TextOutput, OutputCopyRecordsWhatTheScreenShows) {
+    platform::Transcript copy;
+    platform::SetOutputCopy(&copy);
+    platform::WriteText("abcdefg");
+    platform::WriteLineEnd();
+    platform::MarkReport();
+    platform::WriteText("h\ai");
+    platform::SetOutputCopy(nullptr);
+    platform::WriteText("j");
+    EXPECT_EQ(copy.Text, "abcdefg\nhi");
+    EXPECT_EQ(copy.Reports, std::vector<std::size_t>{8});
+    EXPECT_EQ(RowSpan(5, 11, 15), "abcde");
+    EXPECT_EQ(RowSpan(6, 11, 15), "fg   ");
+    EXPECT_EQ(RowSpan(7, 11, 15), "hij  ");
+    EXPECT_EQ(platform::scripted::BeepCount(), 1);
+}
+
 }  // namespace
