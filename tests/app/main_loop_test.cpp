@@ -214,29 +214,10 @@ TEST_F(MainLoop, ClsOnAnEmptyStackShowsTheMarker) {
 
 TEST_F(MainLoop, RefusedKeysBeepOnceAndChangeNothing) {
     const platform::RawKey refused[] = {
-        {'=', 13},
-        {',', 51},
-        {'(', 10},
-        {')', 11},
-        {'#', 4},
-        {'$', 5},
-        {'&', 8},
-        {'<', 51},
-        {'>', 52},
-        {'?', 53},
-        {'_', 12},
-        sc::kTab,
-        sc::kBackspace,
-        sc::kCtrlC,
-        sc::FunctionKey(10),
-        sc::kDown,
-        sc::kLeft,
-        sc::kRight,
-        sc::kHome,
-        sc::kDel,
-        sc::kShiftTab,
-        {0, 30} /* Alt-A */,
-        {0xE3, 0},
+        {'=', 13},      {',', 51},  {'(', 10},           {')', 11},           {'#', 4},  {'$', 5},
+        {'&', 8},       {'<', 51},  {'>', 52},           {'?', 53},           {'_', 12}, sc::kTab,
+        sc::kBackspace, sc::kCtrlC, sc::FunctionKey(10), sc::kDown,           sc::kLeft, sc::kRight,
+        sc::kHome,      sc::kDel,   sc::kShiftTab,       {0, 30} /* Alt-A */, {0xE3, 0},
     };
     auto session = [] { Line("1 2 3 4 5 6 7 8 9 10"); };
     ScreenState before = ScreenAfter(session);
