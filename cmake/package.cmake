@@ -27,9 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 ten-value stack, storage registers, dates and clock times. Its screens:\n\
 F1 the word list, F2 the stack and registers, F3 the financial\n\
 (time-value-of-money) worksheet, F4 the cash flows with NPV, NFV and\n\
-IRR, F5 the loan schedule with its chart. It also evaluates command\n\
-lines given with -e, in files and through pipes without a screen, as\n\
-dc and bc do.")
+IRR, F5 the loan schedule with its chart, F6 statistics with a plot,\n\
+F7 bonds, F8 depreciation with its schedule, F9 the tape of past\n\
+lines. It also evaluates command lines given with -e, in files and\n\
+through pipes without a screen, as dc and bc do.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
