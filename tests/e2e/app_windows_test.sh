@@ -8,7 +8,14 @@ type_text "1 2 3"
 send Enter
 type_text "7 4 !"
 send Enter
-wait_for "3>"
+# "3>" stands after the first line already: the picture is taken once the second line's echo
+# and prompt are there too.
+tries=0
+until [ "$(screen | grep -c '3>')" -ge 2 ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "the second line was not answered"
+    sleep 0.05
+done
 before=$(screen)
 
 # back_to_before WHAT: the screen is again what it was before the window opened.
