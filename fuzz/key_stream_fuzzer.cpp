@@ -185,7 +185,18 @@ void CheckAtPrompt(const platform::ScreenBuffer& first) {
                "prompt \"%s\" not at column 1 before the cursor (column %d): \"%s\"",
                prompt.c_str(), platform::WhereX(), row.c_str());
 
-    CheckOutsideMainInterior(first);
+    // The first banner row ends in a yellow "DEG" while angles are in degrees; everything
+    // else outside the main window is as at the first prompt.
+    platform::ScreenBuffer expected = first;
+    if (state::Calc.AngleMode == state::AngleUnit::kDegrees) {
+        constexpr std::string_view kMark = "DEG";
+        for (std::size_t i = 0; i < kMark.size(); ++i) {
+            const std::size_t at = platform::CellOffset(78 + static_cast<int>(i), 1);
+            expected[at] = static_cast<std::uint8_t>(kMark[i]);
+            expected[at + 1] = 0x0E;
+        }
+    }
+    CheckOutsideMainInterior(expected);
 }
 
 }  // namespace
