@@ -59,7 +59,9 @@ void CheckRows(std::string_view text, bool errors) {
         FUZZ_CHECK(row.substr(0, 2) == "-:", "error row without its place: [%.*s]",
                    static_cast<int>(row.size()), row.data());
         long place = std::strtol(std::string(row.substr(2)).c_str(), nullptr, 10);
-        FUZZ_CHECK(place > lastPlace, "places out of order: %ld after %ld", place, lastPlace);
+        // One line may report twice: the power warning does not stop it, so a word after the
+        // warning can still fail.
+        FUZZ_CHECK(place >= lastPlace, "places out of order: %ld after %ld", place, lastPlace);
         lastPlace = place;
     }
 }
