@@ -19,17 +19,6 @@ numeric::BondTerms TermsOf(const BondOperands& operands) {
     return numeric::BondTermsOf(state::Calc.Bond, operands[0], operands[1], operands[2]);
 }
 
-void PushDayCount(bool (*count)(double, double, double&)) {
-    double from = 0, to = 0;
-    if (!PopOperands(from, to)) return;
-    double days = 0;
-    if (count(from, to, days)) {
-        state::PushValue(days);
-    } else {
-        Refuse(from, to);
-    }
-}
-
 // BYIELD and BDUR: one figure from the terms and the value on top.
 void PushBondFigure(bool (*figure)(const numeric::BondTerms&, double, double&)) {
     BondOperands operands{};
@@ -45,11 +34,11 @@ void PushBondFigure(bool (*figure)(const numeric::BondTerms&, double, double&)) 
 }  // namespace
 
 void ActualDaysWord() {
-    PushDayCount(numeric::ActualDays);
+    PushIfDefined(numeric::ActualDays);
 }
 
 void Days360Word() {
-    PushDayCount(numeric::Days360);
+    PushIfDefined(numeric::Days360);
 }
 
 void BondPriceWord() {

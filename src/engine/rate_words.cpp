@@ -8,50 +8,28 @@
 
 namespace engine {
 
-namespace {
-
-void PushOfTwo(bool (*convert)(double, double, double&)) {
-    double a = 0, b = 0;
-    if (!PopOperands(a, b)) return;
-    double result = 0;
-    if (convert(a, b, result)) {
-        state::PushValue(result);
-    } else {
-        Refuse(a, b);
-    }
-}
-
-}  // namespace
-
 void EffectiveRateWord() {
-    PushOfTwo(numeric::EffectiveRate);
+    PushIfDefined(numeric::EffectiveRate);
 }
 
 void NominalRateWord() {
-    PushOfTwo(numeric::NominalRate);
+    PushIfDefined(numeric::NominalRate);
 }
 
 void ContinuousRateWord() {
-    double rate = 0;
-    if (!PopOperand(rate)) return;
-    double result = 0;
-    if (numeric::ContinuousEffectiveRate(rate, result)) {
-        state::PushValue(result);
-    } else {
-        Refuse(rate);
-    }
+    PushIfDefined(numeric::ContinuousEffectiveRate);
 }
 
 void PercentChangeWord() {
-    PushOfTwo(numeric::PercentChange);
+    PushIfDefined(numeric::PercentChange);
 }
 
 void PercentOfTotalWord() {
-    PushOfTwo(numeric::PercentOfTotal);
+    PushIfDefined(numeric::PercentOfTotal);
 }
 
 void ModifiedInternalRateWord() {
-    PushOfTwo([](double finance, double reinvest, double& rate) {
+    PushIfDefined([](double finance, double reinvest, double& rate) {
         return numeric::ModifiedInternalRate(state::Calc.CashFlows, finance, reinvest, rate);
     });
 }
