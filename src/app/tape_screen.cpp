@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
+#include "ui/move_keys.h"
 #include "ui/popup_window.h"
 
 namespace app {
@@ -157,33 +158,14 @@ void Draw(const TapeView& view) {
     DrawFooter(view);
 }
 
-// The place a move key leads to; false when the key is no move key.
-bool MoveFor(const TapeView& view, std::uint8_t scan, int& to) {
-    int last = static_cast<int>(view.Shown.size()) - 1;
+// The place a move key leads to; false when the key is no move key. The shown entries are
+// counted from 0 here, the move keys' rows from 1.
+bool MoveFor(const TapeView& view, const ui::KeyEvent& key, int& to) {
+    int count = static_cast<int>(view.Shown.size());
     int page = std::max(1, view.Lowest - HighestShown(view, view.Lowest) + 1);
-    switch (scan) {
-        case platform::kScanUp:
-            to = view.Current - 1;
-            break;
-        case platform::kScanDown:
-            to = view.Current + 1;
-            break;
-        case platform::kScanPgUp:
-            to = view.Current - page;
-            break;
-        case platform::kScanPgDn:
-            to = view.Current + page;
-            break;
-        case platform::kScanHome:
-            to = 0;
-            break;
-        case platform::kScanEnd:
-            to = last;
-            break;
-        default:
-            return false;
-    }
-    to = std::clamp(to, 0, std::max(last, 0));
+    std::int32_t row = ui::MoveTarget(key, view.Current + 1, count, page);
+    if (row == 0) return false;
+    to = row - 1;
     return true;
 }
 
@@ -191,7 +173,7 @@ bool MoveFor(const TapeView& view, std::uint8_t scan, int& to) {
 bool TakeKey(TapeView& view, const ui::KeyEvent& key) {
     if (key.Extended) {
         int to = 0;
-        if (!MoveFor(view, key.Scan, to) || view.Shown.empty() || to == view.Current) return false;
+        if (!MoveFor(view, key, to) || view.Shown.empty() || to == view.Current) return false;
         view.Current = to;
         ShowCurrent(view);
         return true;

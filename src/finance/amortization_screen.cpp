@@ -19,6 +19,7 @@
 #include "state/calc_state.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
+#include "ui/move_keys.h"
 #include "ui/popup_window.h"
 
 namespace finance {
@@ -137,7 +138,7 @@ std::int32_t MoveFor(const ScheduleView& view, const ui::KeyEvent& key) {
     bool chart = view.Chart;
     std::int32_t last = chart ? YearCount(view) : PaymentCount(view);
     std::int32_t at = chart ? YearOf(view, view.Current) : view.Current;
-    std::int32_t to = MoveTarget(key, at, last, kSchedulePageRows);
+    std::int32_t to = ui::MoveTarget(key, at, last, kSchedulePageRows);
     if (to == 0) return 0;
     if (!chart) return to;
     if (to == at) return view.Current;

@@ -20,6 +20,7 @@
 #include "state/rounding.h"
 #include "ui/cursor.h"
 #include "ui/keyboard.h"
+#include "ui/move_keys.h"
 #include "ui/popup_window.h"
 
 namespace finance {
@@ -153,7 +154,7 @@ int RunSchedule(DepreciationTable& table) {
             continue;
         }
         auto years = static_cast<std::int32_t>(table.Years.size());
-        std::int32_t to = MoveTarget(key, screen.Year, years, kDepreciationPageRows);
+        std::int32_t to = ui::MoveTarget(key, screen.Year, years, kDepreciationPageRows);
         if (to == 0 || to == screen.Year || years == 0) {
             platform::Beep();
             continue;

@@ -67,32 +67,4 @@ std::int32_t PageTop(std::int32_t top, std::int32_t current, std::int32_t count,
     return std::clamp(top, 1, std::max(1, count - rows + 1));
 }
 
-std::int32_t MoveTarget(const ui::KeyEvent& key, std::int32_t at, std::int32_t last, int rows) {
-    if (!key.Extended) return 0;
-    std::int32_t to = 0;
-    switch (key.Scan) {
-        case platform::kScanUp:
-            to = at - 1;
-            break;
-        case platform::kScanDown:
-            to = at + 1;
-            break;
-        case platform::kScanPgUp:
-            to = at - rows;
-            break;
-        case platform::kScanPgDn:
-            to = at + rows;
-            break;
-        case platform::kScanHome:
-            to = 1;
-            break;
-        case platform::kScanEnd:
-            to = last;
-            break;
-        default:
-            return 0;
-    }
-    return std::clamp(to, 1, std::max(1, last));
-}
-
 }  // namespace finance

@@ -1,8 +1,8 @@
 // The pieces that the schedule windows share: a line of a number and values in columns, the
-// rule under the heads, a bar of two shades, the page that keeps a highlighted row on view,
-// and the row a move key leads to. A schedule's interior is 61 columns wide; places are
-// 1-based in it. The number stands right-justified in columns 1..9, then up to three values
-// 16 wide from columns 11, 28 and 45, or a bar from column 11; column 61 stays blank.
+// rule under the heads, a bar of two shades, and the page that keeps a highlighted row on
+// view. A schedule's interior is 61 columns wide; places are 1-based in it. The number stands
+// right-justified in columns 1..9, then up to three values 16 wide from columns 11, 28 and
+// 45, or a bar from column 11; column 61 stays blank.
 #pragma once
 
 #include <array>
@@ -10,8 +10,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include "ui/keyboard.h"
 
 namespace finance {
 
@@ -42,8 +40,5 @@ void WriteLine(int row, const std::string& text, bool highlighted);
 // The first row of a page of `rows` that shows row `current` of 1..count, moved from `top`
 // as little as possible and never leaving blank rows below the last while rows lie above.
 std::int32_t PageTop(std::int32_t top, std::int32_t current, std::int32_t count, int rows);
-// The row of 1..last that a move key leads to from `at` (Up, Down, PgUp, PgDn by a page of
-// `rows`, Home, End), `at` when the key cannot move, or 0 when it is no move key.
-std::int32_t MoveTarget(const ui::KeyEvent& key, std::int32_t at, std::int32_t last, int rows);
 
 }  // namespace finance
