@@ -27,10 +27,6 @@ constexpr std::string_view kFileName = "/state";
 constexpr std::string_view kNewPrefix = ".state.";
 constexpr std::string_view kNewSuffix = ".tmp";
 
-std::string Because(std::string_view what, int error) {
-    return std::string(what) + ": " + std::strerror(error);
-}
-
 bool IsAbsolute(const char* value) {
     return value != nullptr && value[0] == '/';
 }
@@ -93,6 +89,10 @@ pid_t NewFileOwner(std::string_view name) {
 }
 
 }  // namespace
+
+std::string Because(std::string_view what, int error) {
+    return std::string(what) + ": " + std::strerror(error);
+}
 
 std::string FileNameOf(const std::string& path) {
     std::size_t slash = path.rfind('/');

@@ -55,6 +55,9 @@ bool SaveStateFile(const StatePath& path, std::string_view text, std::string& re
 // the same folder, never replacing a file; `kept` is the new path.
 bool SetStateFileAside(const StatePath& path, std::string& kept, std::string& reason);
 
+// The one-line reason for a failed system call: `what`, a colon and the system's text of
+// `error`.
+std::string Because(std::string_view what, int error);
 // The last part of `path`: the name a notice gives a file kept aside.
 std::string FileNameOf(const std::string& path);
 // The file named `name` in the folder of `path`, such as the tape beside the memory.

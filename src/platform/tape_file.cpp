@@ -11,15 +11,10 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 namespace platform {
 
 namespace {
-
-std::string Because(std::string_view what, int error) {
-    return std::string(what) + ": " + std::strerror(error);
-}
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
